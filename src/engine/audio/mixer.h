@@ -1,0 +1,52 @@
+// The game's sound channels, each playing one clip once or looped. The sound device opens in the background, so that
+// it never delays a frame; without one the mixer is silent and otherwise behaves the same. For the main thread.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class AudioDevice;
+
+class Mixer {
+public:
+    static constexpr int kChannels = 3;
+
+    explicit Mixer(bool useDevice);
+    ~Mixer();
+
+    // Cuts off what the channel was playing; a null clip does only that.
+    void Play(int channel, AudioClipPtr clip, bool loop);
+    void Stop(int channel);
+    // A loop is playing until it is stopped, heard or not. A clip played once is playing only while it sounds.
+    bool IsPlaying(int channel) const;
+
+    // From 0 to 1. It stays with the channel from one clip to the next.
+    void SetVolume(int channel, float volume);
+    // Holds every channel where it is, as for a minimised window.
+    void SetPaused(bool paused);
+
+    // Waits for the attempt to open the device, and tells whether there is sound.
+    bool WaitForDevice();
+
+private:
+    struct Channel {
+        AudioClipPtr loop;
+        float volume = 1;
+    };
+
+    void OpenDevice();
+
+    mutable std::mutex m_Mutex;  // shared with the thread that opens the device
+    std::array<Channel, kChannels> m_Channels;
+    bool m_Paused = false;
+    std::unique_ptr<AudioDevice> m_Device;
+    std::thread m_Opener;
+};
+
+}  // namespace engine

@@ -1,5 +1,6 @@
-// The game's sound channels, each playing one clip once or looped. The sound device opens in the background, so that
-// it never delays a frame; without one the mixer is silent and otherwise behaves the same. For the main thread.
+// The game's sound channels, each playing one clip once or looped. The first clip opens the sound device, in the
+// background so that no frame waits for it, and starts as soon as it is open. Without a device the mixer is silent.
+// For the main thread.
 #pragma once
 
 #include <array>
@@ -31,18 +32,24 @@ public:
     // Holds every channel where it is, as for a minimised window.
     void SetPaused(bool paused);
 
-    // Waits for the attempt to open the device, and tells whether there is sound.
+    // Opens the device now if it is not open yet, and tells whether there is sound.
     bool WaitForDevice();
 
 private:
+    enum class State { Closed, Opening, Open, Silent };
+
+    // What the game has asked of a channel, for the device to catch up with once it is open.
     struct Channel {
-        AudioClipPtr loop;
+        AudioClipPtr clip;
+        bool loop = false;
         float volume = 1;
     };
 
+    void BeginOpening();
     void OpenDevice();
 
     mutable std::mutex m_Mutex;  // shared with the thread that opens the device
+    State m_State;
     std::array<Channel, kChannels> m_Channels;
     bool m_Paused = false;
     std::unique_ptr<AudioDevice> m_Device;

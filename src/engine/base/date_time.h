@@ -26,6 +26,7 @@ public:
     constexpr int Hours() const { return static_cast<int>(m_Millis % kDay / kHour); }
     constexpr int Minutes() const { return static_cast<int>(m_Millis % kHour / kMinute); }
     constexpr int Seconds() const { return static_cast<int>(m_Millis % kMinute / kSecond); }
+    constexpr int Milliseconds() const { return static_cast<int>(m_Millis % kSecond); }
 
     // The whole span in one unit, fraction included.
     constexpr int64_t TotalMillis() const { return m_Millis; }
@@ -71,15 +72,16 @@ public:
     std::string Format(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
     static bool IsValid(int year, int month, int day);
+    static bool IsValidTime(int hour, int minute, int second);
     static int DaysInMonth(int year, int month);
 
     int Year() const;
     int Month() const;  // 1 to 12
     int Day() const;    // 1 to 31
-    int Hour() const;
-    int Minute() const;
-    int Second() const;
-    int Millisecond() const;
+    int Hour() const { return TimeOfDay().Hours(); }
+    int Minute() const { return TimeOfDay().Minutes(); }
+    int Second() const { return TimeOfDay().Seconds(); }
+    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     int DayOfWeek() const;  // 0 is Sunday
 
     // The midnight that began this day, and the time since.

@@ -75,7 +75,7 @@ private:
     class NetworkThread;
 
     mutable std::mutex m_Mutex;
-    std::vector<std::shared_ptr<HttpTransfer>> m_Transfers;
+    std::vector<std::weak_ptr<HttpTransfer>> m_Transfers;
     std::unique_ptr<NetworkThread> m_Thread;
 };
 

@@ -49,7 +49,7 @@ public:
     const std::optional<std::filesystem::path>& MovedAside() const { return m_MovedAside; }
 
 private:
-    void Load(const std::filesystem::path& path);
+    void LoadOrStartAfresh(const std::filesystem::path& path);
 
     std::unique_ptr<PreferenceFile> m_File;
     std::map<std::string, Value, std::less<>> m_Values;

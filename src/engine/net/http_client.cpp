@@ -1,0 +1,117 @@
+#include "engine/net/http_client.h"
+
+#include <algorithm>
+#include <list>
+#include <stdexcept>
+#include <thread>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "engine/net/curl_request.h"
+
+namespace engine {
+
+const HttpResponse& HttpTransfer::Response() const {
+    static const HttpResponse kAborted{.error = "Aborted"};
+    if (!IsDone()) throw std::logic_error("The transfer has no response yet");
+    return m_Aborted ? kAborted : m_Response;
+}
+
+void HttpTransfer::Abort() {
+    if (!IsDone()) m_Aborted = true;
+}
+
+// Drives all requests through one libcurl multi handle, and sleeps while there are none.
+class HttpClient::NetworkThread {
+public:
+    NetworkThread() {
+        // Never undone: a name look-up that was abandoned may still be running when the client is gone.
+        static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        if (kInitialised == CURLE_OK) m_Multi.reset(curl_multi_init());
+        if (!m_Multi) throw std::runtime_error("libcurl cannot be set up");
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    void Add(HttpOptions options, std::shared_ptr<HttpTransfer> transfer) {
+        const std::lock_guard lock(m_Mutex);
+        m_Waiting.emplace_back(std::move(options), std::move(transfer));
+        Wake();
+    }
+
+private:
+    // How soon an abort or a time-out is noticed while the sockets are quiet.
+    static constexpr int kBusyPollMs = 20;
+    static constexpr int kIdlePollMs = 60'000;
+
+    void Wake() { curl_multi_wakeup(m_Multi.get()); }
+
+    void Run(const std::stop_token& stop) {
+        const std::stop_callback wakeToStop(stop, [this] { Wake(); });
+        while (!stop.stop_requested()) {
+            BeginWaiting();
+            Transfer();
+            for (CurlRequest& request : m_Running) request.CheckLimits();
+            m_Running.remove_if([](const CurlRequest& request) { return request.HasEnded(); });
+            curl_multi_poll(m_Multi.get(), nullptr, 0, m_Running.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+        }
+    }
+
+    void BeginWaiting() {
+        std::list<CurlRequest> arrived;
+        {
+            const std::lock_guard lock(m_Mutex);
+            arrived.swap(m_Waiting);
+        }
+        for (CurlRequest& request : arrived) request.Begin(m_Multi.get());
+        m_Running.splice(m_Running.end(), arrived);
+    }
+
+    void Transfer() {
+        int remaining = 0;
+        curl_multi_perform(m_Multi.get(), &remaining);
+        while (const CURLMsg* done = curl_multi_info_read(m_Multi.get(), &remaining)) {
+            std::ranges::find(m_Running, done->easy_handle, &CurlRequest::Handle)->Finish(done->data.result);
+        }
+    }
+
+    // In this order, so that the thread ends first, then its requests, then the handle that they belong to.
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_Multi{nullptr, curl_multi_cleanup};
+    std::mutex m_Mutex;  // guards m_Waiting
+    std::list<CurlRequest> m_Waiting;
+    std::list<CurlRequest> m_Running;
+    std::jthread m_Thread;
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+std::shared_ptr<HttpTransfer> HttpClient::Start(HttpOptions options) {
+    const std::lock_guard lock(m_Mutex);
+    if (!m_Thread) m_Thread = std::make_unique<NetworkThread>();
+    auto transfer = std::make_shared<HttpTransfer>();
+    std::erase_if(m_Transfers, [](const std::weak_ptr<HttpTransfer>& known) { return known.expired(); });
+    m_Transfers.push_back(transfer);
+    m_Thread->Add(std::move(options), transfer);
+    return transfer;
+}
+
+bool HttpClient::IsIdle() const {
+    const std::lock_guard lock(m_Mutex);
+    return std::ranges::all_of(m_Transfers, [](const std::weak_ptr<HttpTransfer>& known) {
+        const std::shared_ptr<HttpTransfer> transfer = known.lock();
+        return !transfer || transfer->IsDone();
+    });
+}
+
+std::string PercentEncode(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        encoded += unreserved ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+}  // namespace engine

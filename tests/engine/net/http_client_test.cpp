@@ -1,0 +1,185 @@
+#include "engine/net/http_client.h"
+
+#include <atomic>
+
+#include <gmock/gmock.h>
+#include <openssl/x509v3.h>
+
+#include "support/loopback_server.h"
+#include "support/scoped_variable.h"
+#include "support/wait_until.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using httplib::DataSink;
+using httplib::Request;
+using httplib::Response;
+using support::LoopbackServer;
+using support::Reply;
+using support::WaitUntil;
+using testing::HasSubstr;
+
+class HttpClientTest : public testing::Test {
+protected:
+    ~HttpClientTest() override { Release(); }
+
+    HttpResponse Fetch(HttpOptions options) { return Await(*client.Start(std::move(options))); }
+
+    static HttpResponse Await(const HttpTransfer& transfer) {
+        EXPECT_TRUE(WaitUntil([&] { return transfer.IsDone(); }));
+        return transfer.Response();
+    }
+
+    // Starts a download and waits until the server holds it at the middle.
+    std::shared_ptr<HttpTransfer> StartHalfway(HttpClient& with, int responseTimeoutMs = 0) {
+        auto transfer = with.Start({.url = server.Url("/halves"), .responseTimeoutMs = responseTimeoutMs});
+        EXPECT_TRUE(WaitUntil([&] { return transfer->ReceivedBytes() == 5; }));
+        return transfer;
+    }
+
+    void Release() {
+        released = true;
+        released.notify_all();
+    }
+
+    void AddRoutes(httplib::Server& routes) {
+        routes.Get("/hello", Reply("hel\0lo"s));
+        routes.Get("/missing", Reply("no such level", 404));
+        routes.Get("/go", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
+        routes.Get("/circle", [](const Request&, Response& out) { out.set_redirect("/circle"); });
+        routes.Get("/silent", [this](const Request&, Response&) { released.wait(false); });
+        const auto echo = [](const Request& in, Response& out) {
+            out.set_content(in.method + " " + in.get_header_value("X-Player") + " " + in.body, "text/plain");
+        };
+        routes.Post("/echo", echo).Put("/echo", echo);
+        routes.Get("/halves", [this](const Request&, Response& out) {
+            out.set_content_provider(10, "text/plain", [this](size_t offset, size_t, DataSink& sink) {
+                if (offset > 0) released.wait(false);
+                return sink.write("12345", 5);
+            });
+        });
+        routes.Get("/cut", [](const Request&, Response& out) {
+            out.set_content_provider(10, "text/plain", [](size_t offset, size_t, DataSink& sink) {
+                return offset == 0 && sink.write("12345", 5);
+            });
+        });
+        routes.Get("/endless", [](const Request&, Response& out) {
+            out.set_chunked_content_provider("text/plain", [](size_t, DataSink& sink) { return sink.write("123", 3); });
+        });
+    }
+
+    std::atomic<bool> released = false;
+    LoopbackServer server{[this](httplib::Server& routes) { AddRoutes(routes); }};
+    HttpClient client;
+};
+
+TEST_F(HttpClientTest, DeliversWhatTheServerAnswers) {
+    struct Case {
+        HttpOptions options;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {{{.url = server.Url("/hello"), .maxBytes = 6}, 200, "hel\0lo"s},
+                          {{.url = server.Url("/hello"), .method = "HEAD"}, 200, ""},
+                          {{.url = server.Url("/missing")}, 404, "no such level"},
+                          {{server.Url("/echo"), "POST", {{"X-Player", "Ada"}}, "a\0b"s}, 200, "POST Ada a\0b"s},
+                          {{server.Url("/echo"), "PUT"}, 200, "PUT  "}};
+    for (const auto& [options, status, body] : cases) {
+        const HttpResponse response = Fetch(options);
+        EXPECT_EQ(response.status, status) << options.url << ": " << response.error;
+        EXPECT_EQ(response.body, body);
+    }
+}
+
+TEST_F(HttpClientTest, FollowsARedirectAndKeepsOnlyTheLastHeaders) {
+    const HttpResponse response = Fetch({.url = server.Url("/go?to=" + PercentEncode(server.Url("/hello")))});
+    EXPECT_EQ(response.body, "hel\0lo"s);
+    EXPECT_THAT(response.headers, testing::Contains(testing::Pair("content-length", "6")));
+    EXPECT_THAT(response.headers, testing::Not(testing::Contains(testing::Key("location"))));
+}
+
+TEST_F(HttpClientTest, FailsWithAReasonAndWithoutABody) {
+    const std::string closedPort = LoopbackServer([](httplib::Server&) {}).Url();
+    const std::pair<HttpOptions, const char*> cases[] = {
+        {{.url = "file:///etc/passwd"}, "http or https"},
+        {{.url = server.Url("/go?to=file:///etc/passwd")}, "protocol"},
+        {{.url = server.Url("/go?to=ftp://127.0.0.1:1/")}, "protocol"},
+        {{.url = server.Url("/hello"), .headers = {{"X-Player", "Ada\r\nX-Admin: 1"}}}, "well-formed"},
+        {{.url = server.Url("/circle")}, "redirects"},
+        {{.url = closedPort}, "connect"},
+        {{.url = server.Url("/silent"), .responseTimeoutMs = 50}, "in time"},
+        {{.url = server.Url("/cut")}, "partial"},
+        {{.url = server.Url("/hello"), .maxBytes = 5}, "too large"},
+        {{.url = server.Url("/endless"), .maxBytes = 1000}, "too large"}};
+    for (const auto& [options, reason] : cases) {
+        const HttpResponse response = Fetch(options);
+        EXPECT_EQ(response.status, -1) << options.url;
+        EXPECT_EQ(response.body, "") << options.url;
+        EXPECT_THAT(response.error, HasSubstr(reason)) << options.url;
+    }
+}
+
+TEST_F(HttpClientTest, ReportsProgressAndLetsAStartedResponseOutlastItsTimeLimit) {
+    constexpr int kLimitMs = 1000;
+    const auto transfer = StartHalfway(client, kLimitMs);
+    EXPECT_EQ(transfer->Progress(), 0.5f);
+    EXPECT_EQ(Fetch({.url = server.Url("/silent"), .responseTimeoutMs = kLimitMs}).status, -1);
+    EXPECT_FALSE(client.IsIdle());
+
+    Release();
+    EXPECT_EQ(Await(*transfer).body, "1234512345");
+    EXPECT_TRUE(client.IsIdle());
+    transfer->Abort();
+    EXPECT_TRUE(transfer->Response().IsSuccess());
+}
+
+TEST_F(HttpClientTest, EndsATransferWhenAbortedOrWhenItsClientGoes) {
+    const auto aborted = StartHalfway(client);
+    aborted->Abort();
+    EXPECT_EQ(aborted->Response().status, -1);
+    EXPECT_TRUE(WaitUntil([&] { return aborted.use_count() == 1; })) << "the network thread still holds it";
+
+    auto shortLived = std::make_unique<HttpClient>();
+    const auto orphaned = StartHalfway(*shortLived);
+    shortLived.reset();
+    EXPECT_THAT(orphaned->Response().error, HasSubstr("shut down"));
+}
+
+TEST_F(HttpClientTest, UsesTheProxyExceptForThisMachine) {
+    const LoopbackServer proxy([](httplib::Server& routes) { routes.Get(".*", Reply("from the proxy")); });
+    const support::ScopedVariable useProxy("http_proxy", proxy.Url());
+    const support::ScopedVariable exceptions("no_proxy", "");
+    EXPECT_EQ(Fetch({.url = "http://levels.invalid/"}).body, "from the proxy");
+    EXPECT_EQ(Fetch({.url = server.Url("/missing")}).body, "no such level");
+}
+
+// Right in every way, its address included, except that nobody vouches for it.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+TEST_F(HttpClientTest, RefusesASelfSignedCertificate) {
+    const LoopbackServer impostor([this](httplib::Server& routes) { AddRoutes(routes); }, SelfSignedServer());
+    const HttpResponse response = Fetch({.url = impostor.Url("/hello")});
+    EXPECT_EQ(response.status, -1);
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+}
+
+TEST(PercentEncode, LeavesOnlyUnreservedCharacters) {
+    EXPECT_EQ(PercentEncode("aZ9-._~ /?&=%+\né"), "aZ9-._~%20%2F%3F%26%3D%25%2B%0A%C3%A9");
+}
+
+}  // namespace
+}  // namespace engine

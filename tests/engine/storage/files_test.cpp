@@ -1,0 +1,65 @@
+#include "engine/storage/files.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/data_lock.h"
+#include "engine/storage/md5.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Files, ReplacesAFileWholeAndLeavesNothingElseBehind) {
+    const support::TempFolder folder;
+    const auto path = folder / "packs/one/level.bin";
+    ASSERT_TRUE(WriteFileAtomically(path, "a much longer first version"));
+    ASSERT_TRUE(WriteFileAtomically(path, "a\0b"s));
+    EXPECT_EQ(ReadFile(path, 3), "a\0b"s);
+
+    EXPECT_FALSE(WriteFileAtomically(folder / "packs/one", "a folder is in the way"));
+    EXPECT_FALSE(WriteFileAtomically(path / "below", "a file is in the way"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(folder.Path())), 3);
+}
+
+TEST(Files, ReadsOnlyRegularFilesWithinTheBound) {
+    const support::TempFolder folder;
+    WriteFileAtomically(folder / "empty", "");
+    WriteFileAtomically(folder / "four", "1234");
+    EXPECT_EQ(ReadFile(folder / "empty"), "");
+    for (const auto& path : {folder / "four", folder / "missing", folder.Path(), {"/dev/zero"}}) {
+        EXPECT_EQ(ReadFile(path, 3), std::nullopt) << path;
+    }
+}
+
+TEST(Files, TellsSafeNamesFromThoseThatCouldLeaveTheirFolder) {
+    EXPECT_TRUE(IsPlainFileName("..pack 1é.zip"));
+    EXPECT_FALSE(IsPlainFileName("a/b"));
+    EXPECT_TRUE(IsSafeRelativePath("a/b..c/d.json"));
+    for (const std::string& path :
+         {""s, "."s, ".."s, "/a"s, "a/"s, "a//b"s, "a/../../b"s, "..\\a"s, "a\0b"s, "a\n"s, std::string(256, 'x')}) {
+        EXPECT_FALSE(IsPlainFileName(path) || IsSafeRelativePath(path)) << path;
+    }
+}
+
+TEST(Md5, GivesTheStandardSumsWithTheirLeadingZeros) {
+    const support::TempFolder folder;
+    WriteFileAtomically(folder / "a", "a");
+    EXPECT_EQ(Md5Hex({}), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5OfFile(folder / "a"), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(Md5OfFile(folder / "missing"), std::nullopt);
+}
+
+TEST(DataLock, KeepsOutASecondCopyUntilTheFirstEnds) {
+    const support::TempFolder folder;
+    const auto lockAgain = [&] { DataLock(folder / "new/data"); };
+    {
+        const DataLock first(folder / "new/data");
+        EXPECT_THAT(lockAgain, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(lockAgain());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,59 @@
+# shellcheck shell=bash
+# What ./play and ./check share: installing the packages of packages.txt and building. To be sourced.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() {
+    printf '%s\n' "$*" >&2
+}
+
+wanted_packages() {
+    sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$root/packages.txt"
+}
+
+missing_packages() {
+    local installed
+    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    wanted_packages | grep --invert-match --line-regexp --fixed-strings --regexp "$installed" || true
+}
+
+install_packages() {
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        # Elsewhere the packages have other names. CMake stops at the first one that is really missing.
+        if [[ ! -f $root/build/build.ninja ]]; then
+            say "This system has no apt. Lexivo needs its equivalents of these Debian packages:"
+            wanted_packages | xargs | fold --spaces >&2
+        fi
+        return
+    fi
+
+    local missing
+    mapfile -t missing < <(missing_packages)
+    if ((${#missing[@]} == 0)); then return; fi
+
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
+    if ((EUID != 0)); then apt=(sudo "${apt[@]}"); fi
+    say "Installing ${missing[*]}"
+    # One unreachable source fails the update, though the others may have all that is needed.
+    "${apt[@]}" update || true
+    if ! "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"; then
+        say "Could not install the packages. As root, run: apt-get install ${missing[*]}"
+        exit 1
+    fi
+}
+
+# CMAKE_BUILD_PARALLEL_LEVEL if it is set. Otherwise one job a core, as far as there is a gigabyte of memory for each.
+job_count() {
+    local cores gigabytes
+    cores=$(nproc)
+    gigabytes=$(awk '/^MemTotal:/ { print int($2 / 1000000) }' /proc/meminfo)
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))}"
+}
+
+# build <preset> <its folder> <target>
+build() {
+    local preset=$1 folder=$root/$2 target=$3
+    # Once it is configured, the build itself notices when that has to be done again.
+    if [[ ! -f $folder/build.ninja ]]; then cmake -S "$root" --preset "$preset"; fi
+    cmake --build "$folder" --target "$target" --parallel "$(job_count)"
+}

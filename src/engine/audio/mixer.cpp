@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <SDL_thread.h>
+
 #include "engine/audio/audio_device.h"
 
 namespace engine {
@@ -65,7 +67,10 @@ bool Mixer::WaitForDevice() {
 void Mixer::BeginOpening() {
     if (m_State != State::Closed) return;
     m_State = State::Opening;
-    m_Opener = std::thread(&Mixer::OpenDevice, this);
+    m_Opener = std::thread([this] {
+        OpenDevice();
+        SDL_TLSCleanup();  // SDL frees what it keeps per thread only for threads of its own
+    });
 }
 
 void Mixer::OpenDevice() {

@@ -1,0 +1,7 @@
+#include "core/components.h"
+
+namespace lexivo {
+
+void RegisterCoreComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

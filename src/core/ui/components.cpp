@@ -1,0 +1,7 @@
+#include "core/ui/components.h"
+
+namespace lexivo {
+
+void RegisterCoreUiComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

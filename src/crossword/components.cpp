@@ -1,0 +1,7 @@
+#include "crossword/components.h"
+
+namespace lexivo {
+
+void RegisterCrosswordComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

@@ -1,0 +1,47 @@
+#include "engine/platform/main_loop.h"
+
+#include <thread>
+
+#include "engine/audio/mixer.h"
+#include "engine/engine.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/services.h"
+
+namespace engine {
+namespace {
+
+// A step that is almost due is taken, so that a display running at the game's own rate gets one for each refresh.
+constexpr double kEarlyAllowance = 0.002;
+// After a longer hold-up the game goes on from where it was, rather than racing to catch up.
+constexpr int kMostStepsPerFrame = 4;
+// A minimised game still takes a few steps, to hear from its host.
+constexpr double kMinimizedStepInterval = 0.5;
+
+}  // namespace
+
+void RunMainLoop(Engine& engine, Window& window) {
+    Renderer renderer(window);
+    double nextStep = RealTime();
+    while (!engine.WantsToQuit()) {
+        window.PumpEvents(engine);
+        engine.GetMixer().SetPaused(window.IsMinimized());
+        if (window.IsMinimized()) {
+            engine.Step();
+            window.WaitForEvent(kMinimizedStepInterval);
+            nextStep = RealTime();
+            continue;
+        }
+
+        const double now = RealTime();
+        nextStep = std::max(nextStep, now - (kMostStepsPerFrame - 1) * kDeltaTime);
+        for (; nextStep <= now + kEarlyAllowance; nextStep += kDeltaTime) engine.Step();
+        if (renderer.IsStale()) {
+            renderer.Draw();
+            window.Present();
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextStep - kEarlyAllowance - RealTime()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/platform/system.h"
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path XdgDirectory(const char* variable, const char* belowHome) {
+    if (const char* set = std::getenv(variable); set && *set == '/') return set;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / belowHome;
+}
+
+}  // namespace
+
+std::filesystem::path SharedDataDirectory(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / name;
+}
+
+std::filesystem::path UserDataDirectory(const std::string& name) {
+    return XdgDirectory("XDG_DATA_HOME", ".local/share") / name;
+}
+
+std::filesystem::path UserConfigDirectory(const std::string& name) {
+    return XdgDirectory("XDG_CONFIG_HOME", ".config") / name;
+}
+
+void OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) log::Warning("The browser cannot be opened: {}", SDL_GetError());
+}
+
+}  // namespace engine

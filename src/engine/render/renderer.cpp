@@ -1,0 +1,29 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/errors.h"
+#include "engine/engine.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+bool Renderer::IsStale() const {
+    return m_DrawnRevision != GetScene().Revision();
+}
+
+void Renderer::Draw() {
+    m_List.Clear();
+    m_Textures.BeginFrame();
+    Painter painter(m_List, m_Textures, Engine::Current().GetFont(), GetScreen());
+    for (const VisibleGraphics::Entry& entry : m_Graphics.Collect()) {
+        if (entry.state.tint.a <= 0 || entry.state.clip.IsEmpty()) continue;
+        painter.SetState(entry.state);
+        Guard(entry.graphic, [&] { entry.graphic->Draw(painter); });
+    }
+    m_Device.Draw(m_List);
+    m_DrawnRevision = GetScene().Revision();
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/base/errors.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+// The atlas starts afresh when it has outgrown this, which sheds what earlier screens and window sizes left in it.
+constexpr size_t kMostPages = 2;
+constexpr int kLargestPackedSide = 1024;
+constexpr int kLargestPackedArea = 400 * 400;
+constexpr size_t kLargePictureBudget = 32 << 20;
+constexpr int kCoarsestLevel = 3;
+
+// How often a texture is halved so that it is still a little finer than the screen, or very nearly as fine.
+int LevelFor(float pixelsPerTexel) {
+    int level = 0;
+    while (level < kCoarsestLevel && pixelsPerTexel * static_cast<float>(2 << level) <= 1.1f) ++level;
+    return level;
+}
+
+uint64_t KeyOf(const Texture& texture, int level, bool gray) {
+    return uint64_t{texture.Id()} << 8 | level << 1 | gray;
+}
+
+Bitmap DecodeOrBlank(const Texture& texture, int level, bool gray) {
+    Bitmap bitmap({1, 1});
+    Guard(nullptr, [&] { bitmap = texture.Decode(level); });
+    if (gray) bitmap.Desaturate();
+    return bitmap;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    ClearAtlas();
+    for (const auto& [key, picture] : m_Large) m_Device.DestroyTexture(picture.placement.texture);
+}
+
+void TextureCache::BeginFrame() {
+    if (m_Pages.size() > kMostPages) ClearAtlas();
+    DropUnusedLargePictures();
+    ++m_Frame;
+}
+
+const TextureCache::Placement& TextureCache::White() {
+    if (!m_White) m_White = Pack(Bitmap({2, 2}, Color32{}));
+    return *m_White;
+}
+
+const TextureCache::Placement& TextureCache::Get(const Texture& texture, float pixelsPerTexel, bool gray) {
+    const int level = LevelFor(pixelsPerTexel);
+    if (const auto packed = m_Sprites.find(KeyOf(texture, level, gray)); packed != m_Sprites.end())
+        return packed->second;
+    // A large picture that is zooming makes do with the next finer level, rather than being decoded again.
+    for (const int usable : {level, std::max(level - 1, 0)}) {
+        if (const auto large = m_Large.find(KeyOf(texture, usable, gray)); large != m_Large.end()) {
+            large->second.lastFrame = m_Frame;
+            return large->second.placement;
+        }
+    }
+
+    const Bitmap bitmap = DecodeOrBlank(texture, level, gray);
+    const uint64_t key = KeyOf(texture, level, gray);
+    if (std::max(bitmap.size.x, bitmap.size.y) <= kLargestPackedSide &&
+        bitmap.size.x * bitmap.size.y <= kLargestPackedArea) {
+        return m_Sprites[key] = Pack(bitmap);
+    }
+    const Placement placement{m_Device.CreateTexture(bitmap.size), {Vec2(0), Vec2(1)}, bitmap.IsOpaque()};
+    m_Device.UpdateTexture(placement.texture, {0, 0}, bitmap);
+    return (m_Large[key] = {placement, bitmap.pixels.size() * sizeof(Color32), m_Frame}).placement;
+}
+
+const TextureCache::PlacedGlyph& TextureCache::Get(Font& font, const GlyphImageKey& key) {
+    const auto [entry, isNew] = m_Glyphs.try_emplace(key.Packed());
+    if (isNew) {
+        const GlyphImage image = font.Rasterize(key);
+        if (!image.bitmap.pixels.empty()) {
+            entry->second = {Pack(image.bitmap), Rect::FromSize(image.corner, image.bitmap.size)};
+        }
+    }
+    return entry->second;
+}
+
+TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
+    const Bitmap padded = bitmap.Extruded();
+    Shelf& shelf = ShelfFor(padded.size);
+    m_Device.UpdateTexture(shelf.page, shelf.next, padded);
+    const Rect uv = Rect::FromSize(Vec2(shelf.next + 1) / float{kPageSide}, Vec2(bitmap.size) / float{kPageSide});
+    shelf.next.x += padded.size.x;
+    return {shelf.page, uv};
+}
+
+TextureCache::Shelf& TextureCache::ShelfFor(Vec2i size) {
+    for (Shelf& shelf : m_Shelves) {
+        const bool snug = shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8;
+        if (snug && shelf.next.x + size.x <= kPageSide) return shelf;
+    }
+    const int height = (size.y + 7) / 8 * 8;
+    if (m_Pages.empty() || m_UsedHeight + height > kPageSide) {
+        m_Pages.push_back(m_Device.CreateTexture({kPageSide, kPageSide}));
+        m_UsedHeight = 0;
+    }
+    m_Shelves.push_back({m_Pages.back(), {0, m_UsedHeight}, height});
+    m_UsedHeight += height;
+    return m_Shelves.back();
+}
+
+void TextureCache::ClearAtlas() {
+    for (const TextureId page : m_Pages) m_Device.DestroyTexture(page);
+    m_Pages.clear();
+    m_Shelves.clear();
+    m_White.reset();
+    m_Sprites.clear();
+    m_Glyphs.clear();
+}
+
+void TextureCache::DropUnusedLargePictures() {
+    size_t bytes = 0;
+    for (const auto& [key, picture] : m_Large) bytes += picture.bytes;
+    while (bytes > kLargePictureBudget) {
+        const auto oldest =
+            std::ranges::min_element(m_Large, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == m_Frame) return;
+        bytes -= oldest->second.bytes;
+        m_Device.DestroyTexture(oldest->second.placement.texture);
+        m_Large.erase(oldest);
+    }
+}
+
+}  // namespace engine

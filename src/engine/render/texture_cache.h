@@ -1,0 +1,69 @@
+// Keeps on the graphics device what is being drawn, at the resolution it is drawn in. Glyphs and small sprites share
+// atlas pages, so that a screen takes few draw calls; large pictures have textures of their own, which are dropped
+// when they have gone out of use and memory is short.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/font.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Texture;
+
+class TextureCache {
+public:
+    struct Placement {
+        TextureId texture = 0;
+        Rect uv;
+        bool opaque = false;
+    };
+    struct PlacedGlyph {
+        Placement placement;
+        // In pixels from the pen, y up. Empty for a blank.
+        Rect bounds;
+    };
+
+    explicit TextureCache(RenderDevice& device) : m_Device(device) {}
+    TextureCache(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // Placements are good until the next call of this.
+    void BeginFrame();
+
+    const Placement& White();
+    const Placement& Get(const Texture& texture, float pixelsPerTexel, bool gray);
+    const PlacedGlyph& Get(Font& font, const GlyphImageKey& key);
+
+private:
+    struct Shelf {
+        TextureId page;
+        Vec2i next;
+        int height;
+    };
+    struct LargePicture {
+        Placement placement;
+        size_t bytes;
+        uint64_t lastFrame;
+    };
+
+    Placement Pack(const Bitmap& bitmap);
+    Shelf& ShelfFor(Vec2i size);
+    void ClearAtlas();
+    void DropUnusedLargePictures();
+
+    RenderDevice& m_Device;
+    uint64_t m_Frame = 0;
+
+    std::vector<TextureId> m_Pages;
+    std::vector<Shelf> m_Shelves;
+    int m_UsedHeight = 0;
+    std::optional<Placement> m_White;
+    std::unordered_map<uint64_t, Placement> m_Sprites;
+    std::unordered_map<uint64_t, PlacedGlyph> m_Glyphs;
+
+    std::unordered_map<uint64_t, LargePicture> m_Large;
+};
+
+}  // namespace engine

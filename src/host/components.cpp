@@ -1,0 +1,7 @@
+#include "host/components.h"
+
+namespace host {
+
+void RegisterHostComponents(engine::ComponentRegistry&) {}
+
+}  // namespace host

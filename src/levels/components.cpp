@@ -1,0 +1,7 @@
+#include "levels/components.h"
+
+namespace lexivo {
+
+void RegisterLevelsComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

@@ -1,0 +1,7 @@
+#include "modes/daily/components.h"
+
+namespace lexivo {
+
+void RegisterDailyComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

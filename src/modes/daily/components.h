@@ -1,0 +1,10 @@
+// The component classes of this folder, by the names under which templates know them.
+#pragma once
+
+#include "engine/scene/component_registry.h"
+
+namespace lexivo {
+
+void RegisterDailyComponents(engine::ComponentRegistry& registry);
+
+}  // namespace lexivo

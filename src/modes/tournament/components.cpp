@@ -1,0 +1,7 @@
+#include "modes/tournament/components.h"
+
+namespace lexivo {
+
+void RegisterTournamentComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

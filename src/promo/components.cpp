@@ -1,0 +1,7 @@
+#include "promo/components.h"
+
+namespace lexivo {
+
+void RegisterPromoComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

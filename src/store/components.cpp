@@ -1,0 +1,7 @@
+#include "store/components.h"
+
+namespace lexivo {
+
+void RegisterStoreComponents(engine::ComponentRegistry&) {}
+
+}  // namespace lexivo

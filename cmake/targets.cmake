@@ -8,9 +8,10 @@ target_link_libraries(lexivo_common INTERFACE fmt::fmt glm::glm nlohmann_json::n
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(lexivo_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(lexivo_precompiled PRIVATE lexivo_common)
-target_precompile_headers(lexivo_precompiled PRIVATE
+set(LEXIVO_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges>
     <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <nlohmann/json.hpp>)
+target_precompile_headers(lexivo_precompiled PRIVATE ${LEXIVO_PRECOMPILED_HEADERS})
 
 function(lexivo_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

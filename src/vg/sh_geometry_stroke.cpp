@@ -16,6 +16,9 @@ constexpr float kRightEdge = 0;
 constexpr int kStepsPerHalfTurn = 12;
 constexpr float kFanStep = kPi / kStepsPerHalfTurn;
 
+// A curve that turns by more than about 45 degrees at one vertex has a hairpin there.
+constexpr float kHairpinCosine = 0.7f;
+
 // A butt cap reaches this far past the end, whatever the width.
 constexpr float kButtExtension = 2;
 
@@ -68,7 +71,7 @@ public:
             if (i != first && HasFlag(i, SHPath::SH_VERTEX_FLAG_SEGEND)) {
                 Join({previous, from});
             } else if (i != first) {
-                shStrokeCurveWedge(m_Path, {previous, from}, m_Distance);
+                Bend({previous, from});
             }
 
             previous = SectionAt(to, from.direction);
@@ -115,6 +118,16 @@ private:
             shStrokeJoinMiter(m_Path, corner);
         } else {
             shStrokeJoinBevel(m_Path, corner);
+        }
+    }
+
+    // Inside a curve one wedge fills the gap. At a hairpin, as when a finger turns back, it would leave a square end.
+    void Bend(const Corner& corner) {
+        const bool hairpin = corner.in.direction.dot(corner.out.direction) < kHairpinCosine;
+        if (hairpin && m_Context.strokeJoinStyle == VG_JOIN_ROUND) {
+            shStrokeJoinRoundUV(m_Path, corner, m_Distance);
+        } else {
+            shStrokeCurveWedge(m_Path, corner, m_Distance);
         }
     }
 

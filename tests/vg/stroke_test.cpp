@@ -43,6 +43,10 @@ TEST(VgStroke, RoundStyleCoversHalfItsWidthAroundCurves) {
     cubic.CubicTo(0, 300, 150, -200, 200, 50);
     ExpectRoundStroke(std::move(cubic), Bezier({{0, 0}, {0, 300}, {150, -200}, {200, 50}}));
 
+    PathBuilder hairpin;
+    hairpin.QuadTo(200, 100, 40, 20);
+    ExpectRoundStroke(std::move(hairpin), Bezier({{0, 0}, {200, 100}, {40, 20}}));
+
     PathBuilder arc;
     arc.ArcTo({-100, -60, 200, 120}, 30, -280);
     ExpectRoundStroke(std::move(arc), Ellipse({0, 0}, {100, 60}, 30, -280));

@@ -1,11 +1,26 @@
 // How a path graphic is stroked.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace VG {
 
 enum class StrokeJoin { Miter, Round, Bevel };
 enum class StrokeCap { Butt, Round, Square };
 enum class PaintMode { Fill, Stroke, FillAndStroke };
+
+constexpr auto EnumNames(StrokeJoin) {
+    return std::to_array<std::string_view>({"Miter", "Round", "Bevel"});
+}
+
+constexpr auto EnumNames(StrokeCap) {
+    return std::to_array<std::string_view>({"Butt", "Round", "Square"});
+}
+
+constexpr auto EnumNames(PaintMode) {
+    return std::to_array<std::string_view>({"Fill", "Stroke", "FillAndStroke"});
+}
 
 struct PathStyle {
     StrokeJoin m_StrokeJoin = StrokeJoin::Round;

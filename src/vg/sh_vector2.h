@@ -6,13 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/geometry.h"
+
 namespace VG {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr float Radians(float degrees) {
-    return degrees * (kPi / 180);
-}
+using engine::Radians;
 
 struct SHVector2 {
     float x = 0;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/mesh.h"
 #include "vg/sh_vector2.h"
 
 namespace VG {
@@ -34,6 +35,9 @@ public:
     std::span<const SHVector2> Vertices() const { return mVertices; }
     // s in x and t in y, for each vertex.
     std::span<const SHVector2> UVs() const { return mUVs; }
+
+    // Replaces the mesh with the shape, stretching `uv` once along the stroke and once across it.
+    void OnPopulateMesh(engine::Mesh& mesh, engine::Color color, const engine::Rect& uv, float strokeLength) const;
 
     // The distance of (x, y) from the line through two points, or MAX_DIST when they are too close to make a line.
     static float distance(float x, float y, float x1, float y1, float x2, float y2);

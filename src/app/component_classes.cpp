@@ -9,10 +9,12 @@
 #include "modes/tournament/components.h"
 #include "promo/components.h"
 #include "store/components.h"
+#include "vg/components.h"
 
 namespace lexivo {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    VG::RegisterComponents(registry);
     RegisterCoreComponents(registry);
     RegisterCoreUiComponents(registry);
     RegisterCrosswordComponents(registry);

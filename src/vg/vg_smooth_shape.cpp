@@ -1,6 +1,7 @@
 #include "vg/vg_smooth_shape.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace VG {
 namespace {
@@ -15,26 +16,24 @@ void VGSmoothShape::beginShape() {
     mUVs.clear();
 }
 
-void VGSmoothShape::add(SHVector2 p, float s, float t) {
-    mVertices.push_back(p);
-    mUVs.push_back({s, t});
-}
-
 void VGSmoothShape::setBoundingBox(float left, float top, float right, float bottom) {
     mBox = {left, top, right - left, bottom - top};
 }
 
-void VGSmoothShape::OnPopulateMesh(engine::Mesh& mesh, engine::Color color, const engine::Rect& uv, float strokeLength) const {
+void VGSmoothShape::OnPopulateMesh(engine::Mesh& mesh, engine::Color color, const engine::Rect& uv,
+                                   float strokeLength) const {
     const engine::Color32 bytes = color.ToBytes();
-    const int count = static_cast<int>(mVertices.size());
 
     mesh.Clear();
-    for (int i = 0; i < count; ++i) {
+    mesh.vertices.resize(mVertices.size());
+    for (size_t i = 0; i < mVertices.size(); ++i) {
         const auto [s, t] = mUVs[i];
         const float along = strokeLength > kShortestStroke ? s / strokeLength : 0;
-        mesh.AddVertex({mVertices[i].x, mVertices[i].y}, bytes, uv.At({along, t}));
+        mesh.vertices[i] = {{mVertices[i].x, mVertices[i].y}, bytes, uv.At({along, t})};
     }
-    for (int i = 0; i + 2 < count; i += 3) mesh.AddTriangle(i, i + 1, i + 2);
+    // No vertex is shared, so the indices just count up.
+    mesh.indices.resize(mVertices.size());
+    std::iota(mesh.indices.begin(), mesh.indices.end(), 0);
 }
 
 float VGSmoothShape::distance(float x, float y, float x1, float y1, float x2, float y2) {

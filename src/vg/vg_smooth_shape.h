@@ -25,7 +25,10 @@ public:
 
     // Empties the shape and keeps its storage.
     void beginShape();
-    void add(SHVector2 p, float s, float t);
+    void add(SHVector2 p, float s, float t) {
+        mVertices.push_back(p);
+        mUVs.emplace_back(s, t);
+    }
     // A shape is ready to draw after every triangle, so there is nothing to finish.
     void endShape() {}
 

@@ -1,6 +1,8 @@
 // What a graphic inherits from the objects above it. Components such as Canvas and Clip change it for their subtree.
 #pragma once
 
+#include <array>
+
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 

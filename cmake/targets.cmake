@@ -19,9 +19,10 @@ function(lexivo_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# lexivo_library(<name> <folder>...): the static library lexivo_<name> of all sources below the folders.
+# lexivo_library(<name> <folder>...): the static library lexivo_<name> of all sources below the folders but main.cpp.
 function(lexivo_library name)
     lexivo_sources(sources ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(lexivo_${name} STATIC ${sources})
     target_link_libraries(lexivo_${name} PUBLIC lexivo_common)
     target_precompile_headers(lexivo_${name} REUSE_FROM lexivo_precompiled)

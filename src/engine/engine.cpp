@@ -30,7 +30,7 @@ struct Engine::State {
     std::shared_ptr<Resources> resources = std::make_shared<Resources>(options.assets);
     Font font{*options.assets};
     Mixer mixer{options.sound};
-    Bridge bridge{options.host};
+    Bridge bridge{options.host, options.onHostCall};
     Screen screen{options.screenSize};
     Random random{options.seed};
     ComponentRegistry components;

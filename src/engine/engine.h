@@ -17,6 +17,7 @@ class FileSource;
 class Font;
 class Host;
 class Mixer;
+struct HostCall;
 
 struct EngineOptions {
     std::shared_ptr<const FileSource> assets;
@@ -28,6 +29,8 @@ struct EngineOptions {
     bool sound = false;
     int64_t seed = 0;
     std::function<void(const std::string&)> openUrl;
+    // Sees every call on its way to the host.
+    std::function<void(const HostCall&)> onHostCall;
 };
 
 class Engine {

@@ -23,7 +23,9 @@ bool CallShallowest(const std::string& name, const std::string& method, const st
 
 HostValue Bridge::Ask(const HostCall& call) const {
     HostValue answer;
-    if (m_Host) Guard(nullptr, [&] { answer = m_Host->OnCall(call); });
+    if (!m_Host) return answer;
+    if (m_Observer) m_Observer(call);
+    Guard(nullptr, [&] { answer = m_Host->OnCall(call); });
     return answer;
 }
 

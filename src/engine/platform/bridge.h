@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <variant>
@@ -35,16 +36,20 @@ public:
 class Bridge {
 public:
     // There may be no host.
-    explicit Bridge(Host* host) : m_Host(host) {}
+    Bridge(Host* host, std::function<void(const HostCall&)> observer) : m_Host(host), m_Observer(std::move(observer)) {}
 
     Host* GetHost() const { return m_Host; }
 
     // A question, answered at once; the empty value without a host.
     HostValue Ask(const HostCall& call) const;
-    // The same, with the type's default for a missing answer or one of another type.
+    // The same, with the type's default for a missing answer or one of another type. An int serves as a
+    // long or a float too.
     template <class T>
     T Ask(const HostCall& call) const {
         const HostValue answer = Ask(call);
+        if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, float>) {
+            if (const int* number = std::get_if<int>(&answer)) return static_cast<T>(*number);
+        }
         return std::holds_alternative<T>(answer) ? std::get<T>(answer) : T{};
     }
     // A message. It reaches the host when this frame's changes have been saved.
@@ -63,6 +68,7 @@ private:
     };
 
     Host* m_Host;
+    std::function<void(const HostCall&)> m_Observer;
     std::vector<HostCall> m_ToHost;
     std::mutex m_ToGameMutex;
     std::vector<GameCall> m_ToGame;

@@ -11,7 +11,7 @@ namespace engine {
 const std::vector<VisibleGraphics::Entry>& VisibleGraphics::Collect() {
     m_Entries.clear();
     m_Cameras.clear();
-    Visit(GetScene().Root(), {.toScreen = GetScreen().WorldToScreen(), .clip = {Vec2(0), GetScreen().Size()}});
+    Visit(GetScene().Root(), ScreenState());
 
     for (const Camera* camera : m_Cameras) {
         for (Entry& entry : m_Entries) {
@@ -23,13 +23,22 @@ const std::vector<VisibleGraphics::Entry>& VisibleGraphics::Collect() {
     return m_Entries;
 }
 
-void VisibleGraphics::Visit(const Object& object, DrawState state) {
+DrawState VisibleGraphics::ScreenState() {
+    return {.toScreen = GetScreen().WorldToScreen(), .clip = {Vec2(0), GetScreen().Size()}};
+}
+
+DrawState VisibleGraphics::StateOf(const Object& object, DrawState state) {
     state.toScreen = state.toScreen * object.LocalToParent();
     state.tint.a *= Clamp01(object.Opacity());
     state.takesInput = state.takesInput && object.TakesInput();
     for (const auto& component : object.Components()) {
         if (component->IsEnabled()) component->ModifyDrawState(state);
     }
+    return state;
+}
+
+void VisibleGraphics::Visit(const Object& object, const DrawState& parentState) {
+    const DrawState state = StateOf(object, parentState);
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
         if (Graphic* graphic = component->AsGraphic()) {

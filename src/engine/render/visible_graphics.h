@@ -25,8 +25,12 @@ public:
     // The topmost graphic that takes a press at the screen point, or null.
     Graphic* HitTest(Vec2 screenPoint);
 
+    // The state at the scene's root, and that of an object whose parent's is given.
+    static DrawState ScreenState();
+    static DrawState StateOf(const Object& object, DrawState state);
+
 private:
-    void Visit(const Object& object, DrawState state);
+    void Visit(const Object& object, const DrawState& parentState);
 
     std::vector<Entry> m_Entries;
     std::vector<const Camera*> m_Cameras;

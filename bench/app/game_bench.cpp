@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/render/renderer.h"
+#include "playtest/player.h"
+#include "support/null_device.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// From nothing to the end of the first frame, on an existing save.
+void StartTheGame(benchmark::State& state) {
+    const support::TempFolder folder;
+    playtest::Player player({.dataDirectory = folder.Path()});
+    for (auto _ : state) {
+        player.Start();
+        player.Restart();
+    }
+}
+BENCHMARK(StartTheGame)->Unit(benchmark::kMillisecond);
+
+// One step and one list of triangles, on the screen that a new player meets.
+void FrameOfTheFirstScreen(benchmark::State& state) {
+    const support::TempFolder folder;
+    playtest::Player player({.dataDirectory = folder.Path()});
+    player.Wait(5);
+    support::NullDevice device;
+    engine::Renderer renderer(device);
+    renderer.Draw();
+    for (auto _ : state) {
+        player.Step();
+        renderer.Draw();
+    }
+    state.counters["batches"] = static_cast<double>(renderer.LastFrame().batches.size());
+}
+BENCHMARK(FrameOfTheFirstScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The application: reads its command line and settings, opens the window and runs the game in it.
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/base/clock.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/system.h"
+#include "engine/platform/window.h"
+#include "engine/storage/data_lock.h"
+#include "engine/storage/files.h"
+
+namespace lexivo {
+namespace {
+
+struct Arguments {
+    std::string dataDirectory = engine::UserDataDirectory(kApplicationName);
+    std::string settingsFile;
+    std::string size;
+};
+
+std::filesystem::path DefaultSettingsFile() {
+    return engine::UserConfigDirectory(kApplicationName) / "settings.toml";
+}
+
+void Describe(CLI::App& app, Arguments& arguments) {
+    app.set_version_flag("--version", "Lexivo " LEXIVO_VERSION);
+    app.add_option("--data-dir", arguments.dataDirectory, "Where the save and the downloads are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--settings", arguments.settingsFile, "The settings file")
+        ->type_name("FILE")
+        ->default_str(DefaultSettingsFile());
+    app.add_option("--size", arguments.size, "The window's size in pixels")
+        ->type_name("WIDTHxHEIGHT")
+        ->check([](const std::string& text) { return ParseWindowSize(text) ? "" : "write it like 540x960"; });
+}
+
+// A file that was asked for by name has to be there.
+Settings ReadSettings(const Arguments& arguments) {
+    if (!arguments.settingsFile.empty()) return Settings::Load(arguments.settingsFile);
+    return std::filesystem::exists(DefaultSettingsFile()) ? Settings::Load(DefaultSettingsFile()) : Settings();
+}
+
+void SetIcon(engine::Window& window) {
+    const auto png = engine::ReadFile(Game::DataDirectory() / "assets/UIRes/icon.png");
+    if (const auto icon = engine::Bitmap::FromPng(png.value_or(""))) window.SetIcon(*icon);
+}
+
+void Play(const Arguments& arguments) {
+    const Settings settings = ReadSettings(arguments);
+    // Only a probe, so that a second copy is turned away before a window flashes up. The engine takes the real lock.
+    engine::DataLock{arguments.dataDirectory};
+
+    engine::Window window({.title = "Lexivo", .size = ParseWindowSize(arguments.size).value_or(engine::Vec2i(0))});
+    SetIcon(window);
+    const engine::SystemClock clock;
+    Game game({.settings = settings,
+               .engine = {.filesDirectory = arguments.dataDirectory,
+                          .clock = &clock,
+                          .screenSize = window.PixelSize(),
+                          .sound = true,
+                          .seed = std::random_device()(),
+                          .openUrl = engine::OpenInBrowser}});
+    engine::RunMainLoop(game.GetEngine(), window);
+}
+
+}  // namespace
+}  // namespace lexivo
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("Lexivo, a word puzzle game", lexivo::kApplicationName);
+        lexivo::Arguments arguments;
+        lexivo::Describe(app, arguments);
+        CLI11_PARSE(app, argc, argv);
+        lexivo::Play(arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", lexivo::kApplicationName, error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -43,7 +43,10 @@ std::optional<int64_t> ToInteger(const Json& value) {
 }
 
 std::optional<float> ToFloat(const Json& value) {
-    if (value.is_string()) return engine::ParseFloat(TextOf(value));
+    if (value.is_string()) {
+        const auto number = engine::ParseFloat(TextOf(value));
+        return number && std::isfinite(*number) ? number : std::nullopt;
+    }
     if (value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
         return value.get<float>();
     }

@@ -122,7 +122,7 @@ void CurlRequest::OnHeaderLine(std::string_view line) {
     constexpr size_t kMaxHeaders = 256;
     const size_t colon = line.find(':');
     if (line.starts_with("HTTP/")) {
-        m_Response.headers.clear();
+        m_Response.headers = {{"status", std::string(line.substr(0, line.find_first_of("\r\n")))}};
     } else if (colon != std::string_view::npos && m_Response.headers.size() < kMaxHeaders) {
         m_Response.headers.emplace_back(ToLower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
     }

@@ -30,7 +30,8 @@ struct HttpResponse {
     std::string body;
     // Why the status is -1; empty otherwise.
     std::string error;
-    // Those of the last response when there were redirects, with their names in lower case.
+    // Those of the last response when there were redirects, with their names in lower case. The first, "status", is the
+    // line that the response began with.
     HttpHeaders headers;
 
     bool IsSuccess() const { return status >= 200 && status < 300; }

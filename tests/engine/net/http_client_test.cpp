@@ -1,11 +1,8 @@
 #include "engine/net/http_client.h"
 
-#include <atomic>
-
 #include <gmock/gmock.h>
-#include <openssl/x509v3.h>
 
-#include "support/loopback_server.h"
+#include "support/sample_server.h"
 #include "support/scoped_variable.h"
 #include "support/wait_until.h"
 
@@ -13,9 +10,6 @@ namespace engine {
 namespace {
 
 using namespace std::string_literals;
-using httplib::DataSink;
-using httplib::Request;
-using httplib::Response;
 using support::LoopbackServer;
 using support::Reply;
 using support::WaitUntil;
@@ -23,8 +17,6 @@ using testing::HasSubstr;
 
 class HttpClientTest : public testing::Test {
 protected:
-    ~HttpClientTest() override { Release(); }
-
     HttpResponse Fetch(HttpOptions options) { return Await(*client.Start(std::move(options))); }
 
     static HttpResponse Await(const HttpTransfer& transfer) {
@@ -39,39 +31,7 @@ protected:
         return transfer;
     }
 
-    void Release() {
-        released = true;
-        released.notify_all();
-    }
-
-    void AddRoutes(httplib::Server& routes) {
-        routes.Get("/hello", Reply("hel\0lo"s));
-        routes.Get("/missing", Reply("no such level", 404));
-        routes.Get("/go", [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
-        routes.Get("/circle", [](const Request&, Response& out) { out.set_redirect("/circle"); });
-        routes.Get("/silent", [this](const Request&, Response&) { released.wait(false); });
-        const auto echo = [](const Request& in, Response& out) {
-            out.set_content(in.method + " " + in.get_header_value("X-Player") + " " + in.body, "text/plain");
-        };
-        routes.Post("/echo", echo).Put("/echo", echo);
-        routes.Get("/halves", [this](const Request&, Response& out) {
-            out.set_content_provider(10, "text/plain", [this](size_t offset, size_t, DataSink& sink) {
-                if (offset > 0) released.wait(false);
-                return sink.write("12345", 5);
-            });
-        });
-        routes.Get("/cut", [](const Request&, Response& out) {
-            out.set_content_provider(10, "text/plain", [](size_t offset, size_t, DataSink& sink) {
-                return offset == 0 && sink.write("12345", 5);
-            });
-        });
-        routes.Get("/endless", [](const Request&, Response& out) {
-            out.set_chunked_content_provider("text/plain", [](size_t, DataSink& sink) { return sink.write("123", 3); });
-        });
-    }
-
-    std::atomic<bool> released = false;
-    LoopbackServer server{[this](httplib::Server& routes) { AddRoutes(routes); }};
+    support::SampleServer server;
     HttpClient client;
 };
 
@@ -128,7 +88,7 @@ TEST_F(HttpClientTest, ReportsProgressAndLetsAStartedResponseOutlastItsTimeLimit
     EXPECT_EQ(Fetch({.url = server.Url("/silent"), .responseTimeoutMs = kLimitMs}).status, -1);
     EXPECT_FALSE(client.IsIdle());
 
-    Release();
+    server.Release();
     EXPECT_EQ(Await(*transfer).body, "1234512345");
     EXPECT_TRUE(client.IsIdle());
     transfer->Abort();
@@ -155,23 +115,8 @@ TEST_F(HttpClientTest, UsesTheProxyExceptForThisMachine) {
     EXPECT_EQ(Fetch({.url = server.Url("/missing")}).body, "no such level");
 }
 
-// Right in every way, its address included, except that nobody vouches for it.
-std::unique_ptr<httplib::Server> SelfSignedServer() {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
-}
-
 TEST_F(HttpClientTest, RefusesASelfSignedCertificate) {
-    const LoopbackServer impostor([this](httplib::Server& routes) { AddRoutes(routes); }, SelfSignedServer());
+    const support::SampleServer impostor(support::SelfSignedServer());
     const HttpResponse response = Fetch({.url = impostor.Url("/hello")});
     EXPECT_EQ(response.status, -1);
     EXPECT_THAT(response.error, HasSubstr("certificate"));

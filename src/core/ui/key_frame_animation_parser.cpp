@@ -1,8 +1,6 @@
 // Reads key-frame animation files into trees of nodes.
-#include <nlohmann/json.hpp>
-
+#include "core/resource_manager.h"
 #include "core/ui/key_frame_animation.h"
-#include "engine/assets/resources.h"
 
 namespace lexivo {
 
@@ -10,19 +8,13 @@ namespace {
 
 constexpr char TIME_SPLITOR = '-';
 
-TextAssetPtr LoadFile(std::string_view name) {
-    const std::string path = fmt::format("Animation/{}", name);
-    if (TextAssetPtr asset = engine::GetResources().FindText(path)) return asset;
-    throw std::runtime_error("File not found: " + path);
-}
-
 float ReadDecimal(std::string_view text) {
     if (const auto value = engine::ParseFloat(text)) return *value;
     throw std::invalid_argument(fmt::format("\"{}\" in an animation is not a number", text));
 }
 
 // A number, a percentage ("50%"), or seconds and frames ("1-12"), where a second is always 24 frames.
-float ReadToken(const nlohmann::json& token) {
+float ReadToken(const Json& token) {
     if (token.is_number()) return token.get<float>();
     if (token.is_null()) return 0;
     const std::string whole = token.is_string() ? token.get<std::string>() : token.dump();
@@ -40,7 +32,7 @@ float ReadToken(const nlohmann::json& token) {
 // Reads one node. A node that spawns takes what it lacks from the first of its siblings.
 class KeyFrameAnimation::Parser {
 public:
-    static std::shared_ptr<KeyFrameAnimation> Load(const nlohmann::json& file, std::string_view path, Object& root) {
+    static std::shared_ptr<KeyFrameAnimation> Load(const Json& file, std::string_view path, Object& root) {
         auto anim = Parser(file, nullptr).Parse();
         anim->resPath = path;
         anim->Init(DEFAULT_FPS, &root, anim->endTime);
@@ -48,7 +40,7 @@ public:
     }
 
 private:
-    Parser(const nlohmann::json& node, const nlohmann::json* firstSibling)
+    Parser(const Json& node, const Json* firstSibling)
         : m_Node(node), m_Sibling(node.value("spawn", 0) != 0 ? firstSibling : nullptr) {}
 
     std::shared_ptr<KeyFrameAnimation> Parse() const {
@@ -63,7 +55,8 @@ private:
         Read("rotate_py", anim->m_Pivots.rotate.y);
         Read("scale_px", anim->m_Pivots.scale.x);
         Read("scale_py", anim->m_Pivots.scale.y);
-        if (const std::string next = TextOf("next_anim"); !next.empty()) anim->nextAnimation = LoadFile(next);
+        if (const std::string next = TextOf("next_anim"); !next.empty())
+            anim->nextAnimation = ResourceManager::LoadText(ResourceDef::ANIM_DIR + next, true);
 
         ReadChannel("translate", 3, anim->translateFrame);
         ReadChannel("rotate", 2, anim->rotateFrame);
@@ -85,7 +78,7 @@ private:
         frame.Init(keySize, std::move(keys), InterpolatorFactory::Get(TextOf(channel + "_interpolator")));
     }
 
-    const nlohmann::json* Find(const std::string& key) const {
+    const Json* Find(const std::string& key) const {
         if (m_Node.contains(key)) return &m_Node[key];
         return m_Sibling && m_Sibling->contains(key) ? &(*m_Sibling)[key] : nullptr;
     }
@@ -102,17 +95,17 @@ private:
         return text;
     }
 
-    const nlohmann::json& m_Node;
-    const nlohmann::json* m_Sibling;
+    const Json& m_Node;
+    const Json* m_Sibling;
 };
 
 std::shared_ptr<KeyFrameAnimation> KeyFrameAnimation::Load(std::string_view path, Object& root) {
-    return Parser::Load(nlohmann::json::parse(LoadFile(path)->text), path, root);
+    return Parser::Load(ResourceManager::LoadAnim(path), path, root);
 }
 
 std::shared_ptr<KeyFrameAnimation> KeyFrameAnimation::Load(const TextAssetPtr& asset, Object& root) {
     if (!asset) throw std::invalid_argument("No animation file to play on " + root.Path());
-    return Parser::Load(nlohmann::json::parse(asset->text), {}, root);
+    return Parser::Load(Json::parse(asset->text), {}, root);
 }
 
 }  // namespace lexivo

@@ -11,7 +11,8 @@ void GameTest::TearDown() {
 }
 
 void GameTest::SendMessage(const std::string& object, const HostMessage& message) {
-    Send(object, object == "GameMain" ? "HandleAppMessage" : "HandleMessage", message.ToJson());
+    const bool isAppMessage = object == "GameMain" || object == "TopLevels";
+    Send(object, isAppMessage ? "HandleAppMessage" : "HandleMessage", message.ToJson());
 }
 
 }  // namespace support

@@ -27,7 +27,7 @@ protected:
 
     const std::filesystem::path& DataFolder() const { return Path(); }
 
-    // To the object's entry point: "HandleAppMessage" of GameMain, "HandleMessage" of any other.
+    // To "HandleAppMessage" of GameMain and TopLevels, and to "HandleMessage" of any other object.
     void SendMessage(const std::string& object, const HostMessage& message);
 
     // What the game has sent since the last Sent(), which forgets it all.

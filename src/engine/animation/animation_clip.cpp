@@ -69,7 +69,11 @@ AnimationTrack ParseTrack(const Markup& element, const BindContext& context) {
     if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &AnimationTrack::Key::time)) {
         element.Fail("a track needs keys in rising order of time");
     }
-    track.Read(context.object.Find(track.path));  // Fails now if the target lacks what the track moves.
+    const Object& target = context.object.Find(track.path);
+    track.Read(target);  // Fails now if the target lacks what the track moves.
+    // An animator that hid itself would put that back, start again and never come to rest.
+    if (track.property == Property::Active && (&target == &context.object || !target.IsWithin(context.object)))
+        element.Fail("<active> needs the path of an object below the animator's");
     return track;
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestNesting = 64;
+constexpr size_t kMostAttributes = 256;
 
 class Reader {
 public:
@@ -25,6 +26,7 @@ public:
         Markup element{.name = node.name(), .file = m_File, .line = LineAt(node.offset_debug())};
         if (depth > kDeepestNesting) element.Fail("elements are nested too deeply");
         for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (element.attributes.size() == kMostAttributes) element.Fail("there are too many attributes");
             if (element.Find(attribute.name())) element.Fail(fmt::format("\"{}\" is set twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
@@ -54,7 +56,10 @@ Markup Markup::Parse(std::string_view xml, const std::string& file) {
     pugi::xml_document document;
     const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) Markup{.file = file, .line = reader.LineAt(result.offset)}.Fail(result.description());
-    return reader.Read(document.document_element(), 0);
+    Markup root = reader.Read(document.document_element(), 0);
+    if (const pugi::xml_node second = document.document_element().next_sibling())
+        Markup{.file = file, .line = reader.LineAt(second.offset_debug())}.Fail("a file has exactly one root");
+    return root;
 }
 
 const std::string* Markup::Find(std::string_view attribute) const {

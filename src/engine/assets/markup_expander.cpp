@@ -9,7 +9,7 @@ namespace {
 
 // Templates also come from downloaded bundles, which must not be able to exhaust the stack or the memory.
 constexpr int kDeepestNesting = 128;
-constexpr int kMostSteps = 200'000;
+constexpr int kMostSteps = 500'000;
 constexpr size_t kMostBytes = 32 << 20;
 
 // What one file is expanded with. The unnamed slot has the empty name.
@@ -40,6 +40,9 @@ public:
 
         Markup& root = roots.front();
         m_Resources.GetTheme().ApplyStyle(include);
+        // A faulty attribute of the root may now have been written in either place.
+        if (!include.attributes.empty()) root.file = fmt::format("{}:{}: {}", include.file, include.line, root.file);
+        Spend(root, root.file.size());
         for (Markup::Attribute& attribute : include.attributes) root.Set(attribute.name, std::move(attribute.value));
         if (!include.text.empty()) root.text = include.text;
         Append(root.children, std::move(components));
@@ -47,6 +50,7 @@ public:
             if (!slot.empty()) include.Fail(fmt::format("\"{}\" has no slot \"{}\"", path, slot));
             Append(root.children, std::move(content));
         }
+        LimitDepth(root, 0);
         return std::move(root);
     }
 
@@ -96,6 +100,13 @@ private:
         if (++m_Steps > kMostSteps || m_Bytes > kMostBytes) where.Fail("the template is too large");
     }
 
+    // Slots can make a tree far deeper than any of its files.
+    void LimitDepth(const Markup& element, int depth) {
+        if (depth > kDeepestNesting) element.Fail("elements are nested too deeply");
+        Spend(element, 0);
+        for (const Markup& child : element.children) LimitDepth(child, depth + 1);
+    }
+
     static bool TakeCondition(Markup& element) {
         const auto holds = [](const std::string& value) { return !value.empty() && value != "false"; };
         const std::string* when = element.Find("if");
@@ -112,8 +123,10 @@ private:
 
     void Expand(const Markup& source, Scope& scope, std::vector<Markup>& out) {
         if (source.name == "param") return;
+        Spend(source, source.name.size() + source.file.size());
         Markup element{.name = source.name, .file = source.file, .line = source.line};
         for (const auto& [name, value] : source.attributes) {
+            m_Bytes += name.size();
             element.attributes.push_back({name, Substitute(source, value, scope)});
         }
         element.text = Substitute(source, source.text, scope);

@@ -42,6 +42,9 @@ void RunMainLoop(Engine& engine, Window& window) {
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(nextStep - kEarlyAllowance - RealTime()));
     }
+    // The game saves some things only when it is paused, so leaving is a pause first.
+    engine.SetFocused(false);
+    engine.Step();
 }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+void Unpremultiply(Color32& pixel) {
+    if (pixel.a == 0) return;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = static_cast<uint8_t>(*channel * 255 / pixel.a);
+}
+
 SDL_Rect ToPixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
@@ -80,9 +85,10 @@ bool Window::IsMinimized() const {
     return SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
-void Window::SetIcon(const Bitmap& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(icon.pixels.data()), icon.size.x,
-                                                              icon.size.y, 32, icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+void Window::SetIcon(Bitmap icon) {
+    std::ranges::for_each(icon.pixels, Unpremultiply);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Window, surface);
     SDL_FreeSurface(surface);
 }

@@ -32,7 +32,7 @@ public:
 
     Vec2i PixelSize() const;
     bool IsMinimized() const;
-    void SetIcon(const Bitmap& icon);
+    void SetIcon(Bitmap icon);
 
     // Passes on what has happened since the last call.
     void PumpEvents(Engine& engine);

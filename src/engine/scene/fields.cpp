@@ -19,7 +19,7 @@ Asset Require(Asset asset, std::string_view path, std::string_view kind) {
 
 // Adds the item, or all items that the run in its braces stands for.
 void ExpandRun(std::string_view item, std::vector<std::string>& items) {
-    constexpr int kLongestRun = 1000;
+    constexpr int kLongestList = 1000;
     const size_t open = item.find('{');
     const size_t dots = item.find("..", open);
     const size_t close = item.find('}', dots);
@@ -33,7 +33,7 @@ void ExpandRun(std::string_view item, std::vector<std::string>& items) {
     if (!numeric && (from.size() != 1 || to.size() != 1)) Refuse(item, "a run of numbers or letters");
     const int64_t first = numeric ? *ParseInt(from) : from[0];
     const int64_t last = numeric ? *ParseInt(to) : to[0];
-    if (last - first >= kLongestRun) Refuse(item, "a run of sensible length");
+    if (std::ssize(items) + last - first >= kLongestList) Refuse(item, "a run of sensible length");
     for (int64_t i = first; i <= last; ++i) {
         const std::string step = numeric ? std::to_string(i) : std::string(1, static_cast<char>(i));
         items.push_back(fmt::format("{}{}{}", item.substr(0, open), step, item.substr(close + 1)));

@@ -118,15 +118,18 @@ void Object::MoveToFront() {
 }
 
 Object* Object::TryFind(std::string_view path) {
-    if (path.empty()) return this;
-    const std::string_view step = path.substr(0, path.find('/'));
-    const std::string_view rest = path.substr(std::min(step.size() + 1, path.size()));
-    if (step.empty() || step == ".") return TryFind(rest);
-    if (step == "..") return m_Parent ? m_Parent->TryFind(rest) : nullptr;
-    for (const auto& child : m_Children) {
-        if (child->m_Name == step) return child->TryFind(rest);
+    Object* found = this;
+    while (found && !path.empty()) {
+        const std::string_view step = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(step.size() + 1, path.size()));
+        if (step == "..") {
+            found = found->m_Parent;
+        } else if (!step.empty() && step != ".") {
+            const auto child = std::ranges::find(found->m_Children, step, &Object::m_Name);
+            found = child == found->m_Children.end() ? nullptr : child->get();
+        }
     }
-    return nullptr;
+    return found;
 }
 
 Object& Object::Find(std::string_view path) {

@@ -49,12 +49,16 @@ void Scene::CollectRunning(const Object& object) {
     }
 }
 
+// A start may bring up further objects, which then have their turn.
 void Scene::StartNewComponents() {
-    m_Running.clear();
-    CollectRunning(m_Root);
-    for (Component* component : m_Running) {
-        if (!component->m_Running || std::exchange(component->m_Started, true)) continue;
-        Guard(component, [component] { component->OnStart(); });
+    for (bool anyStarted = true; std::exchange(anyStarted, false);) {
+        m_Running.clear();
+        CollectRunning(m_Root);
+        for (Component* component : m_Running) {
+            if (!component->m_Running || std::exchange(component->m_Started, true)) continue;
+            anyStarted = true;
+            Guard(component, [component] { component->OnStart(); });
+        }
     }
 }
 

@@ -6,12 +6,12 @@ namespace engine {
 
 Screen::Screen(Vec2i size) {
     Resize(size);
-    SetMatch(m_Size.x / m_Size.y < kReferenceSize.x / kReferenceSize.y ? 0 : 1);
 }
 
 void Screen::Resize(Vec2i size) {
-    m_Size = {std::max(size.x, 1), std::max(size.y, 1)};
-    SetMatch(m_Match);
+    const Vec2 wanted(std::max(size.x, 1), std::max(size.y, 1));
+    if (std::exchange(m_Size, wanted) == wanted) return;
+    SetMatch(m_Size.x / m_Size.y < kReferenceSize.x / kReferenceSize.y ? 0 : 1);
 }
 
 void Screen::SetMatch(float widthOrHeight) {

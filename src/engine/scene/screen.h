@@ -19,8 +19,8 @@ public:
     float Height() const { return m_Size.y; }
     void Resize(Vec2i size);
 
-    // 0 keeps the canvas at the reference width, 1 at the reference height. It starts as whichever shows the whole
-    // reference area.
+    // 0 keeps the canvas at the reference width, 1 at the reference height. With every new size it becomes
+    // whichever shows the whole reference area.
     float Match() const { return m_Match; }
     void SetMatch(float widthOrHeight);
 
@@ -35,7 +35,7 @@ public:
     Vec2 ToLocal(const Object& object, Vec2 screenPoint) const;
 
 private:
-    Vec2 m_Size{1};
+    Vec2 m_Size{0};
     float m_Match = 1;
     float m_Scale = 1;
 };

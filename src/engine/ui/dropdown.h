@@ -1,4 +1,5 @@
-// A choice among texts. A tap opens its list, in which the first child is the model for one option's row.
+// A choice among texts. A tap opens its list, in which the first child is the model for one option's row, and a tap
+// anywhere else closes it again.
 #pragma once
 
 #include "engine/base/callback.h"
@@ -21,11 +22,14 @@ public:
 
     void OnTap() override;
     void Bind(Fields& fields) override;
+    void ReadMarkup(const Markup& element, const BindContext& context) override;
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
+    void AddBackdrop();
     void AddRow(const Object& model, int index);
 
     std::vector<std::string> m_Options;

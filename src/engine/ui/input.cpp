@@ -81,6 +81,7 @@ void Input::Press(Vec2 position) {
     m_Dragged = Nearest<DragTarget>(object);
     SetFocus(Nearest<KeyboardTarget>(object));
     Send(m_Pressed, &PressTarget::OnPressChanged, true);
+    Send(m_Dragged, &DragTarget::OnTouched);
     if (!m_Pressed && m_Dragged && dynamic_cast<DragTarget&>(*m_Dragged).BeginsOnPress()) BeginDrag();
 }
 

@@ -37,6 +37,8 @@ class DragTarget {
 public:
     // True makes the press itself begin the drag, for what must answer the very first touch.
     virtual bool BeginsOnPress() const { return false; }
+    // A press has landed, which may yet turn out to be a tap.
+    virtual void OnTouched() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     // A long move arrives as several short steps, so a fast swipe skips nothing.
     virtual void OnDrag(const PointerEvent&) {}

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/assets/markup.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/services.h"
@@ -51,6 +52,11 @@ void InputField::Bind(Fields& fields) {
     fields("placeholder", m_Placeholder);
     fields("limit", m_Limit);
     fields("multiline", m_Multiline);
+}
+
+void InputField::ReadMarkup(const Markup& element, const BindContext& context) {
+    Component::ReadMarkup(element, context);
+    if (!m_Label) element.Fail("an input field needs \"label\"");
 }
 
 void InputField::OnCreate() {

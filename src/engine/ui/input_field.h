@@ -23,6 +23,7 @@ public:
     void OnTyped(const std::string& text) override;
     void OnFocusChanged(bool focused) override;
     void Bind(Fields& fields) override;
+    void ReadMarkup(const Markup& element, const BindContext& context) override;
 
 protected:
     void OnCreate() override;

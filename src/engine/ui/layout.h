@@ -80,6 +80,7 @@ public:
     void SetPreferredWidth(float width) { Change(m_Preferred.x, width); }
     void SetPreferredHeight(float height) { Change(m_Preferred.y, height); }
     bool IsIgnored() const { return m_Ignored; }
+    void SetIgnored(bool ignored) { Change(m_Ignored, ignored); }
 
     void Bind(Fields& fields) override;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/assets/markup.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/screen.h"
 #include "engine/services.h"
@@ -144,6 +145,11 @@ void ScrollView::Bind(Fields& fields) {
     fields("vertical", m_Vertical);
     fields("elastic", m_Elastic);
     fields("inertia", m_Inertia);
+}
+
+void ScrollView::ReadMarkup(const Markup& element, const BindContext& context) {
+    Component::ReadMarkup(element, context);
+    if (!m_Content) element.Fail("a scroll view needs \"content\"");
 }
 
 }  // namespace engine

@@ -30,11 +30,13 @@ public:
     Vec2 Velocity() const { return m_Velocity; }
     void StopMovement();
 
+    void OnTouched() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
     void Bind(Fields& fields) override;
+    void ReadMarkup(const Markup& element, const BindContext& context) override;
 
 protected:
     void OnLateUpdate() override;

@@ -75,13 +75,18 @@ TextLayout Text::FitLayout() const {
         zoom -= kZoomStep;
         layout = make(text);
     }
-    if (fits(layout)) return layout;
+
+    // Cutting a single line short would not make it any lower.
+    const auto canStay = [&](const TextLayout& tried) {
+        return fits(tried) || (tried.lines.size() == 1 && tried.size.x <= limits.x);
+    };
+    if (canStay(layout)) return layout;
 
     const auto cutShort = [&](size_t length) { return make(text.substr(0, length) + U'…'); };
     size_t longestFitting = 0;
     for (size_t tooLong = text.size(); tooLong - longestFitting > 1;) {
         const size_t middle = (longestFitting + tooLong) / 2;
-        (fits(cutShort(middle)) ? longestFitting : tooLong) = middle;
+        (canStay(cutShort(middle)) ? longestFitting : tooLong) = middle;
     }
     return cutShort(longestFitting);
 }

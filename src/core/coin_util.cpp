@@ -1,0 +1,75 @@
+#include "core/coin_util.h"
+
+#include "core/game_data.h"
+#include "core/game_main.h"
+#include "core/key_def.h"
+#include "core/resource_def.h"
+#include "core/scene_util.h"
+#include "core/ui/ui_animation_manager.h"
+#include "store/awing_coin_controller.h"
+
+namespace lexivo::CoinUtil {
+namespace {
+
+constexpr int kFlyingCoins = 5;
+// Each coin of a group takes a little longer than the one before.
+constexpr int kFirstSamplingRate = 20;
+constexpr int kSamplingRateStep = 5;
+// In world units.
+constexpr Vec2 kLaunchOffset{0, 1};
+
+}  // namespace
+
+int GetCoins() {
+    return GameData::GetInstance().GetInt(KeyDef::GD_COINS);
+}
+
+bool AddCoin(int add, bool playSound, const Ref<Text>& coinText) {
+    // The play screens credit coins directly, so a balance can lie above the cap; it must stay spendable.
+    const int64_t balance = int64_t{GetCoins()} + add;
+    if (balance < 0 || (add > 0 && balance > KeyDef::GD_MAX_COINS)) return false;
+
+    if (playSound) GameMain::PlaySound(ResourceDef::MUSIC_GET_COIN);
+    GameData::GetInstance().SetInt(KeyDef::GD_COINS, static_cast<int>(balance));
+    if (coinText) {
+        coinText->SetText(std::to_string(balance));
+        UIAnimationManager::StartAnimation("shake", coinText->GetObject());
+    }
+    return true;
+}
+
+void UpdateCoins(Object& go) {
+    SceneUtil::SetText(go.Descendant("coin_text"), std::to_string(GetCoins()));
+}
+
+bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
+                       const OnAwingCoinReach& listener, int currentLayer) {
+    for (int i = 0; i < coinCount; ++i) {
+        Object& coin = Instantiate(coinTemplate, engine::GetScene().Root());
+        coin.SetWorldPosition(go.WorldPosition() + kLaunchOffset);
+        auto& flight = coin.Get<AwingCoinController>();
+        flight.setoOrigin(coin);
+        flight.setTerminus(coinIcon);
+        flight.setCurrentLayer(currentLayer);
+        flight.initBezier(kFirstSamplingRate + kSamplingRateStep * i);
+        flight.setFirstAwingCoin(i == 0);
+        flight.setLastAwingCoin(i == coinCount - 1);
+        flight.setAwingCoinReachListener(listener);
+    }
+    return true;
+}
+
+void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid) {
+    if (amount <= 0) return onPaid();
+    const int flying = std::min(amount, kFlyingCoins);
+    if (amount > flying) AddCoin(amount - flying, false, counter.text);
+
+    // Owned by the scene: the coins are credited even if their screen has closed by the time they land.
+    const auto land = [text = counter.text, onPaid](bool firstCoin, int, bool lastCoin) {
+        AddCoin(1, firstCoin, text);
+        if (lastCoin) onPaid();
+    };
+    PlayAwingCoinAnim(from, *counter.icon, counter.coinTemplate, flying, {&engine::GetScene().Root(), land}, counter.layer);
+}
+
+}  // namespace lexivo::CoinUtil

@@ -1,0 +1,42 @@
+// A translucent layer that closes on the back key and reports its clicks to a listener. It can dim the screen around
+// a control, as the guides do.
+#pragma once
+
+#include "core/layer_main.h"
+
+namespace lexivo {
+
+class Dialog;
+
+// The dialog and the button that was clicked.
+using OnDialogClickDelegate = Callback<Dialog&, Object&>;
+
+enum class MaskType { Top, Bottom, Left, Right };
+
+class Dialog : public LayerMain {
+public:
+    static constexpr Color DEFAULT_MASK_COLOR = Color::From({0, 0, 0, 0x99});
+
+    OnDialogClickDelegate listener;
+
+    // Does nothing while a transition runs.
+    void Dissmiss();
+
+    // Adds a panel that dims one side of the target and takes the presses there. Panels go under the child "mask",
+    // or else under the dialog itself. `color` is a hex text; empty gives the default.
+    Object& AddMask(const Object& refRt, Vec2 margin, MaskType maskType, std::string_view color = {});
+    void AddMaskAround(const Object& refRt, Vec2 margin, std::string_view color = {});
+
+    void OnClick(Object& button) override;
+    bool IsOpaque() const override { return false; }
+    bool IsDialog() const override { return true; }
+    void OnBackPressed() override { Dissmiss(); }
+    void Bind(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+
+    bool m_BanEscape = false;
+};
+
+}  // namespace lexivo

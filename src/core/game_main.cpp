@@ -1,0 +1,118 @@
+// The main controller's start-up and its work in every frame.
+#include "core/game_main.h"
+
+#include "core/app_utils.h"
+#include "core/game_data.h"
+#include "core/general_dialog.h"
+#include "core/key_def.h"
+#include "core/stat_code.h"
+#include "core/time_util.h"
+#include "engine/storage/preference_store.h"
+#include "engine/ui/input.h"
+
+namespace lexivo {
+namespace {
+
+constexpr float kSplashSeconds = 7.25f;
+constexpr int kTestBannerPixels = 156;
+// Narrower screens than this fit the canvas by its width.
+constexpr float kReferenceAspect = 0.5625f;
+constexpr int kSignInCycleDays = 28;
+
+Object& RootCanvas() {
+    return engine::GetScene().Root().Find("Canvas");
+}
+
+}  // namespace
+
+void GameMain::Bind(Fields& fields) {
+    LayerManager::Bind(fields);
+    fields("m_TestBannerLayout", m_TestBannerLayout);
+}
+
+void GameMain::OnCreate() {
+    Instance() = this;
+    LayerManager::OnCreate();
+    m_ServerTime.GetServerInfo({this, [this](bool ok) {
+        if (ok) TimeUtil::SetServiceTimestamp(m_ServerTime.GetServerTime());
+    }});
+    GetDevice().isIpad = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPAD;
+    GetDevice().isIphoneX = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPHONEX;
+}
+
+void GameMain::OnStart() {
+    Preload();
+    ReportGameBegin();
+    ScheduleSplashEnd();
+    PushLayer(LayerDef::LAYER_HOME);
+    if (m_TestBannerLayout) {
+        OnBannerShow(kTestBannerPixels);
+        RootCanvas().Find("banner_ad_for_test").SetActive(true);
+    }
+    FitScreen();
+    MigrateSignIn();
+    TellOfDamagedSave();
+}
+
+void GameMain::Preload() {
+    InitLayers();
+    SetUpAudio();
+}
+
+void GameMain::ReportGameBegin() {
+    const int lastLevel = GameData::GetInstance().GetInt(KeyDef::GD_LAST_LEVEL_ID);
+    AppUtils::Upload101WithTab(StatCode::WORD_GAME_BEGIN, "", lastLevel);
+    AppUtils::Upload103(StatCode::WORD_GAME_BEGIN, "", "", lastLevel);
+}
+
+void GameMain::ScheduleSplashEnd() {
+    const float restSeconds = kSplashSeconds;
+    AppUtils::ReadyToHideSplashScreen(restSeconds);
+    CallLater(restSeconds, [this] { HideSplashImage(); });
+}
+
+void GameMain::HideSplashImage() {
+    AppUtils::HideSplashScreen();
+}
+
+// The sign-in counter used to mean something else; an old save starts a new cycle.
+void GameMain::MigrateSignIn() {
+    GameData& data = GameData::GetInstance();
+    if (data.GetInt(KeyDef::GD_UPDATE_SIGN_IN) != 0) return;
+    data.SetInt(KeyDef::GD_UPDATE_SIGN_IN, 1);
+    data.SetInt(KeyDef::GD_TOTAL_SIGN_IN, data.GetInt(KeyDef::GD_TOTAL_SIGN_IN) > 1 ? kSignInCycleDays : 0);
+    data.SetString(KeyDef::GD_LAST_SIGN_IN_REWARD_TIME, "");
+}
+
+void GameMain::TellOfDamagedSave() {
+    const auto& keptAs = engine::GetPreferences().MovedAside();
+    if (!keptAs) return;
+    GeneralDialog::ShowNotice("A NEW START",
+                              fmt::format("Your saved game could not be read, so a new one has begun. The old file is kept in the game's data folder as {}.",
+                                          keptAs->filename().string()),
+                              *this);
+}
+
+void GameMain::OnUpdate() {
+    if (m_FittedScreenSize != engine::GetScreen().Size()) FitScreen();
+
+    LayerMain* layer = GetCurrentLayer();
+    if (engine::GetInput().BackReleased() && layer && layer->canEscape && layer->CanClick()) layer->OnBackPressed();
+}
+
+void GameMain::FitScreen() {
+    m_FittedScreenSize = engine::GetScreen().Size();
+    const bool narrow = m_FittedScreenSize.x / m_FittedScreenSize.y < kReferenceAspect;
+    RootCanvas().Get<engine::CanvasScaler>().SetMatch(narrow ? 0 : 1);
+    if (m_BannerPixels > 0) OnBannerShow(m_BannerPixels);
+}
+
+void GameMain::OnBannerShow(int heightInScreenPixel) {
+    // Keeps a height that comes out a rounding error below a whole number from losing a unit.
+    constexpr float kTolerance = 0.01f;
+    m_BannerPixels = heightInScreenPixel;
+    const auto localY = [this](int pixels) { return engine::GetScreen().ToLocal(*m_Container, {0, pixels}).y; };
+    SetBannerHeightInLocal(static_cast<int>(std::abs(localY(heightInScreenPixel) - localY(0)) + kTolerance));
+}
+
+}  // namespace lexivo

@@ -1,0 +1,58 @@
+// The host's messages to the game as a whole.
+#include "core/game_data.h"
+#include "core/game_main.h"
+#include "core/key_def.h"
+#include "core/msg_code.h"
+
+namespace lexivo {
+
+void GameMain::Expose(Methods& methods) {
+    methods.Add("HandleAppMessage", this, &GameMain::HandleAppMessage);
+    methods.Add("HandleAppleMessage", this, &GameMain::HandleAppleMessage);
+}
+
+void GameMain::HandleAppleMessage(const std::string& text) {
+    log::Info("{}", text);
+}
+
+void GameMain::HandleAppMessage(const std::string& text) {
+    const std::optional<Message> msg = Message::Obtain(text);
+    if (!msg) return;
+    const auto tellHome = [&](int what) { DispatchMessage(LayerDef::LAYER_HOME, Message::Obtain(what, msg->arg1, msg->arg2, msg->extra)); };
+
+    switch (msg->what) {
+        case MsgCode::MSG_ON_PAUSE:
+            mPauseTime = engine::ParseLong(msg->extra).value_or(0);
+            return OnAppPause();
+        case MsgCode::MSG_ON_RESUME: return OnHostResume(engine::ParseLong(msg->extra).value_or(0));
+        case MsgCode::MSG_MINI_WINDOW_GAME_GET_REWARD: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_REWARD);
+        case MsgCode::MSG_MINI_WINDOW_GAME_GET_ANSWER: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_ANSWER);
+        case MsgCode::MSG_MINI_WINDOW_NOTIFICATION: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_NOTIFICATION);
+        case MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION:
+            if (const LayerMain* layer = GetCurrentLayer()) {
+                DispatchMessage(layer->Name(), Message::Obtain(MsgCode::MSG_UPDATE_COIN, KeyDef::GD_PERMIT_GAME_NEWS_REWARD, msg->arg2));
+            }
+            return;
+        case MsgCode::MSG_HANDLE_GOLDEN_FINGER_TO_HOLVEN: return HandleGoldenFinger(msg->arg1, msg->extra);
+    }
+}
+
+void GameMain::OnHostResume(int64_t resumeTime) {
+    const int64_t seconds = mPauseTime > 0 && mPauseTime < resumeTime ? (resumeTime - mPauseTime) / 1000 : 0;
+    OnAppResume(static_cast<float>(seconds));
+}
+
+// Commands from the host's developer panel.
+void GameMain::HandleGoldenFinger(int arg1, const std::string& extra) {
+    constexpr std::string_view kDeleteKey = "delete_key_";
+    GameData& data = GameData::GetInstance();
+    if (extra == "set_coin") {
+        data.SetInt(KeyDef::GD_COINS, std::max(0, arg1));
+    } else if (extra == "set_piggy_bank_coin") {
+        data.SetInt(KeyDef::GD_PIGGY_BANK_COINS, std::min(KeyDef::GD_PIGGY_BANK_MAX_COINS, arg1));
+    } else if (extra.starts_with(kDeleteKey)) {
+        data.DeleteKey(extra.substr(kDeleteKey.size()));
+    }
+}
+
+}  // namespace lexivo

@@ -69,7 +69,8 @@ void PayReward(int amount, const Object& from, const Counter& counter, Callback<
         AddCoin(1, firstCoin, text);
         if (lastCoin) onPaid();
     };
-    PlayAwingCoinAnim(from, *counter.icon, counter.coinTemplate, flying, {&engine::GetScene().Root(), land}, counter.layer);
+    PlayAwingCoinAnim(from, *counter.icon, counter.coinTemplate, flying, {&engine::GetScene().Root(), land},
+                      counter.layer);
 }
 
 }  // namespace lexivo::CoinUtil

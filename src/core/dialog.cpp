@@ -49,7 +49,8 @@ Object& Dialog::AddMask(const Object& refRt, Vec2 margin, MaskType maskType, std
 }
 
 void Dialog::AddMaskAround(const Object& refRt, Vec2 margin, std::string_view color) {
-    for (const MaskType side : {MaskType::Top, MaskType::Left, MaskType::Right, MaskType::Bottom}) AddMask(refRt, margin, side, color);
+    for (const MaskType side : {MaskType::Top, MaskType::Left, MaskType::Right, MaskType::Bottom})
+        AddMask(refRt, margin, side, color);
 }
 
 }  // namespace lexivo

@@ -34,8 +34,8 @@ void GameMain::OnCreate() {
     Instance() = this;
     LayerManager::OnCreate();
     m_ServerTime.GetServerInfo({this, [this](bool ok) {
-        if (ok) TimeUtil::SetServiceTimestamp(m_ServerTime.GetServerTime());
-    }});
+                                    if (ok) TimeUtil::SetServiceTimestamp(m_ServerTime.GetServerTime());
+                                }});
     GetDevice().isIpad = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPAD;
     GetDevice().isIphoneX = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPHONEX;
 }
@@ -88,7 +88,8 @@ void GameMain::TellOfDamagedSave() {
     const auto& keptAs = engine::GetPreferences().MovedAside();
     if (!keptAs) return;
     GeneralDialog::ShowNotice("A NEW START",
-                              fmt::format("Your saved game could not be read, so a new one has begun. The old file is kept in the game's data folder as {}.",
+                              fmt::format("Your saved game could not be read, so a new one has begun. The old file is "
+                                          "kept in the game's data folder as {}.",
                                           keptAs->filename().string()),
                               *this);
 }

@@ -18,19 +18,22 @@ void GameMain::HandleAppleMessage(const std::string& text) {
 void GameMain::HandleAppMessage(const std::string& text) {
     const std::optional<Message> msg = Message::Obtain(text);
     if (!msg) return;
-    const auto tellHome = [&](int what) { DispatchMessage(LayerDef::LAYER_HOME, Message::Obtain(what, msg->arg1, msg->arg2, msg->extra)); };
+    const auto tellHome = [&](int what) {
+        DispatchMessage(LayerDef::LAYER_HOME, Message::Obtain(what, msg->arg1, msg->arg2, msg->extra));
+    };
 
     switch (msg->what) {
-        case MsgCode::MSG_ON_PAUSE:
-            mPauseTime = engine::ParseLong(msg->extra).value_or(0);
-            return OnAppPause();
+        case MsgCode::MSG_ON_PAUSE: mPauseTime = engine::ParseLong(msg->extra).value_or(0); return OnAppPause();
         case MsgCode::MSG_ON_RESUME: return OnHostResume(engine::ParseLong(msg->extra).value_or(0));
-        case MsgCode::MSG_MINI_WINDOW_GAME_GET_REWARD: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_REWARD);
-        case MsgCode::MSG_MINI_WINDOW_GAME_GET_ANSWER: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_ANSWER);
+        case MsgCode::MSG_MINI_WINDOW_GAME_GET_REWARD:
+            return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_REWARD);
+        case MsgCode::MSG_MINI_WINDOW_GAME_GET_ANSWER:
+            return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_ANSWER);
         case MsgCode::MSG_MINI_WINDOW_NOTIFICATION: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_NOTIFICATION);
         case MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION:
             if (const LayerMain* layer = GetCurrentLayer()) {
-                DispatchMessage(layer->Name(), Message::Obtain(MsgCode::MSG_UPDATE_COIN, KeyDef::GD_PERMIT_GAME_NEWS_REWARD, msg->arg2));
+                DispatchMessage(layer->Name(), Message::Obtain(MsgCode::MSG_UPDATE_COIN,
+                                                               KeyDef::GD_PERMIT_GAME_NEWS_REWARD, msg->arg2));
             }
             return;
         case MsgCode::MSG_HANDLE_GOLDEN_FINGER_TO_HOLVEN: return HandleGoldenFinger(msg->arg1, msg->extra);

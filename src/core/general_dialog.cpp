@@ -18,7 +18,8 @@ GeneralDialog* ShowFromFolder(std::string folder, std::string_view name, LayerMa
 
 }  // namespace
 
-GeneralDialog* GeneralDialog::ShowGeneralDialog(std::string_view name, LayerManager& gameMain, OnDialogClickDelegate onClick) {
+GeneralDialog* GeneralDialog::ShowGeneralDialog(std::string_view name, LayerManager& gameMain,
+                                                OnDialogClickDelegate onClick) {
     GeneralDialog* dialog = ShowFromFolder(ResourceDef::GENERAL_DIALOG, name, gameMain);
     if (dialog) dialog->listener = std::move(onClick);
     return dialog;
@@ -32,14 +33,17 @@ GeneralDialog* GeneralDialog::ShowInfoFlowDialog(std::string_view name, LayerMan
     return ShowFromFolder(ResourceDef::INFOFLOW_DIALOG, name, gameMain);
 }
 
-GeneralDialog* GeneralDialog::ShowWeekendEventDialog(std::string_view name, LayerManager& gameMain, const engine::BundlePtr& bundle) {
-    return bundle ? Show(bundle->FindTemplate(name), gameMain) : ShowFromFolder(ResourceDef::WEEKEND_EVENT_DIALOG, name, gameMain);
+GeneralDialog* GeneralDialog::ShowWeekendEventDialog(std::string_view name, LayerManager& gameMain,
+                                                     const engine::BundlePtr& bundle) {
+    return bundle ? Show(bundle->FindTemplate(name), gameMain)
+                  : ShowFromFolder(ResourceDef::WEEKEND_EVENT_DIALOG, name, gameMain);
 }
 
 GeneralDialog& GeneralDialog::ShowNotice(std::string title, std::string message, LayerManager& gameMain) {
     constexpr char kName[] = "NoticeDialog";
     auto* dialog = dynamic_cast<GeneralDialog*>(gameMain.GetLayer(kName));
-    if (!dialog) dialog = ShowGeneralDialog(kName, gameMain, {&gameMain, [](Dialog& notice, Object&) { notice.Dissmiss(); }});
+    if (!dialog)
+        dialog = ShowGeneralDialog(kName, gameMain, {&gameMain, [](Dialog& notice, Object&) { notice.Dissmiss(); }});
     dialog->Child<Text>("title").SetText(std::move(title));
     dialog->Child<Text>("message").SetText(std::move(message));
     return *dialog;

@@ -13,11 +13,13 @@ public:
 
     GeneralDialog() { m_DestroyOnClose = true; }
 
-    static GeneralDialog* ShowGeneralDialog(std::string_view name, LayerManager& gameMain, OnDialogClickDelegate onClick = {});
+    static GeneralDialog* ShowGeneralDialog(std::string_view name, LayerManager& gameMain,
+                                            OnDialogClickDelegate onClick = {});
     static GeneralDialog* ShowSubscriptionDialog(std::string_view name, LayerManager& gameMain);
     static GeneralDialog* ShowInfoFlowDialog(std::string_view name, LayerManager& gameMain);
     // With a bundle, the template is the one of that name in it.
-    static GeneralDialog* ShowWeekendEventDialog(std::string_view name, LayerManager& gameMain, const engine::BundlePtr& bundle = nullptr);
+    static GeneralDialog* ShowWeekendEventDialog(std::string_view name, LayerManager& gameMain,
+                                                 const engine::BundlePtr& bundle = nullptr);
 
     // A plain message that any of its buttons closes.
     static GeneralDialog& ShowNotice(std::string title, std::string message, LayerManager& gameMain);

@@ -128,7 +128,9 @@ LayerMain* LayerManager::PopLayer(bool animEnable) {
     const TextAssetPtr& exit = top.m_ExitAnimation ? top.m_ExitAnimation : fallback;
     const bool animate = exit && animEnable;
     if (animate) {
-        UIAnimationManager::StartAnimation(exit, top.GetObject())->endListener.Add(this, [this](UIAnimation&) { OnExitAnimationEnd(); });
+        UIAnimationManager::StartAnimation(exit, top.GetObject())->endListener.Add(this, [this](UIAnimation&) {
+            OnExitAnimationEnd();
+        });
     }
     CallHook(top, &LayerMain::OnExitAnimationStart);
     if (!animate) OnExitAnimationEnd();
@@ -205,7 +207,8 @@ void LayerManager::DispatchMessage(std::string_view name, const Message& msg) {
 }
 
 LayerMain* LayerManager::GetLayer(std::string_view name) const {
-    const auto found = std::ranges::find_if(m_Layers, [name](const auto& layer) { return layer && layer->Name() == name; });
+    const auto found =
+        std::ranges::find_if(m_Layers, [name](const auto& layer) { return layer && layer->Name() == name; });
     return found == m_Layers.end() ? nullptr : found->Get();
 }
 

@@ -79,14 +79,30 @@ void SetTitle(Object& go, const std::string& title) {
     if (auto* holder = go.TryGet<TextHolder>()) holder->SetText(title);
 }
 
-void SetImage(Object& go, SpritePtr sprite) { go.Get<Image>().SetOverrideSprite(std::move(sprite)); }
-void SetImageMaterial(Object& go, engine::Material material) { go.Get<Image>().SetMaterial(material); }
-void SetColor(Object& go, Color color) { go.Get<Text>().SetColor(color); }
-void SetTagData(Object& go, int data) { go.Get<TagData>().data = data; }
-int GetTagData(const Object& go) { return go.Get<TagData>().data; }
-void SetTagObject(Object& go, std::any obj) { go.Get<TagData>().obj = std::move(obj); }
-const std::any& GetTagObject(const Object& go) { return go.Get<TagData>().obj; }
-void SetUIPosition(Object& go, float x, float y) { go.SetAnchoredPosition({x, y}); }
+void SetImage(Object& go, SpritePtr sprite) {
+    go.Get<Image>().SetOverrideSprite(std::move(sprite));
+}
+void SetImageMaterial(Object& go, engine::Material material) {
+    go.Get<Image>().SetMaterial(material);
+}
+void SetColor(Object& go, Color color) {
+    go.Get<Text>().SetColor(color);
+}
+void SetTagData(Object& go, int data) {
+    go.Get<TagData>().data = data;
+}
+int GetTagData(const Object& go) {
+    return go.Get<TagData>().data;
+}
+void SetTagObject(Object& go, std::any obj) {
+    go.Get<TagData>().obj = std::move(obj);
+}
+const std::any& GetTagObject(const Object& go) {
+    return go.Get<TagData>().obj;
+}
+void SetUIPosition(Object& go, float x, float y) {
+    go.SetAnchoredPosition({x, y});
+}
 
 void ResetTransformOnAttachToCanvas(Object& go, bool fillParent) {
     go.SetLocalPosition(Vec2(0));
@@ -107,11 +123,11 @@ void SetLayerInViewTree(Object& root, int layer) {
 }
 
 void DestroyChildren(Object& go) {
-    for (const auto children = go.Children(); Object* child : children | std::views::reverse) child->DestroyNow();
+    for (const auto children = go.Children(); Object * child : children | std::views::reverse) child->DestroyNow();
 }
 
 void DestroyChildrenByTag(Object& go, std::string_view tag) {
-    for (const auto children = go.Children(); Object* child : children | std::views::reverse) {
+    for (const auto children = go.Children(); Object * child : children | std::views::reverse) {
         if (child->Tag() == tag) child->DestroyNow();
     }
 }

@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+#include "core/layer_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -133,6 +135,14 @@ std::vector<std::string> Player::Errors() {
     std::vector<std::string> errors = std::exchange(m_EarlierErrors, {});
     if (m_Game) std::ranges::move(GetEngine().TakeErrors(), std::back_inserter(errors));
     return errors;
+}
+
+void Player::Open(const std::string& templatePath) {
+    auto& layers = FindComponent<lexivo::LayerManager>();
+    const engine::TemplatePtr found = engine::GetResources().FindTemplate(templatePath);
+    if (!found) Fail(fmt::format("There is no template \"{}\"", templatePath));
+    layers.AddLayer(found);
+    Step();
 }
 
 engine::Engine& Player::GetEngine() {

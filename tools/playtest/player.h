@@ -121,6 +121,8 @@ public:
 
     // Behind the scenes.
 
+    // Adds a template as a layer, for looking at a dialog without playing up to it.
+    void Open(const std::string& templatePath);
     engine::Engine& GetEngine();
     engine::ManualClock& GetClock();
     // By name, visible or not; the one nearest to the root.

@@ -1,4 +1,5 @@
 // What the player sees: the layers, the visible objects and the picture itself.
+#include "core/layer_manager.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "playtest/player.h"
@@ -6,8 +7,8 @@
 namespace playtest {
 
 std::vector<std::string> Player::Stack() {
-    Start();
-    return {};
+    const auto managers = SceneRoot().GetAllInTree<lexivo::LayerManager>();
+    return managers.empty() ? std::vector<std::string>() : managers.front()->StackNames();
 }
 
 std::string Player::Top() {

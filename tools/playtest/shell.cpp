@@ -140,6 +140,7 @@ const std::map<std::string, void (*)(Player&, const Json&)> kActions{
          player.Start();
      }},
     {"restart", [](Player& player, const Json&) { player.Restart(); }},
+    {"open", [](Player& player, const Json& c) { player.Open(Text(c, "template")); }},
     {"shot", [](Player& player, const Json& c) { player.Shot(Text(c, "file")); }},
 };
 

@@ -1,6 +1,7 @@
 #include "core/ui/multi_resolution_adapter.h"
 
 #include "core/app_utils.h"
+#include "core/scene_util.h"
 
 namespace lexivo {
 
@@ -10,7 +11,7 @@ Vec2 Overridden(Vec2 current, DeviceValue x, DeviceValue y) {
     const Vec2 wanted(x.value, y.value);
     for (const int axis : {0, 1}) {
         if (std::isnan(wanted[axis])) continue;
-        current[axis] = std::isinf(wanted[axis]) ? engine::GetScreen().CanvasSize()[axis] : wanted[axis];
+        current[axis] = std::isinf(wanted[axis]) ? SceneUtil::GetCanvasSize()[axis] : wanted[axis];
     }
     return current;
 }

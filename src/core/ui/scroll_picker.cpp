@@ -1,5 +1,7 @@
 #include "core/ui/scroll_picker.h"
 
+#include "core/scene_util.h"
+
 namespace lexivo {
 
 namespace {
@@ -48,7 +50,7 @@ void ScrollPicker::OnContentChange() {
 void ScrollPicker::SetTitle(int index) {
     log::Debug("SetTitle,index:{},count:{},focusedIndex:{}", index, ItemCount(), mFocusedIndex);
     const int count = Content().ChildCount();
-    GetObject().Descendant("gift_content_title").Get<Text>().SetText(fmt::format("OFFER {}/{}", index + 1, count));
+    SceneUtil::SetText(GetObject().Descendant("gift_content_title"), fmt::format("OFFER {}/{}", index + 1, count));
     if (m_PreButton) m_PreButton->SetActive(index != 0);
     if (m_NextButton) m_NextButton->SetActive(index + 1 != count);
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/component.h"

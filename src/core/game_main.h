@@ -11,6 +11,8 @@ class AudioSource;
 
 namespace lexivo {
 
+class AdManager;
+
 class GameMain : public LayerManager {
 public:
     // The device models that have layouts of their own.
@@ -25,6 +27,7 @@ public:
         bool closeSound = false;
     };
 
+    Ref<AdManager> m_AdManager;
     // A newer version of the game has been announced.
     bool needUpdate = false;
 

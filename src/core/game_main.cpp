@@ -9,6 +9,9 @@
 #include "core/time_util.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/input.h"
+#include "levels/game_data_updater.h"
+#include "levels/level_manager.h"
+#include "levels/player_guide.h"
 
 namespace lexivo {
 namespace {
@@ -55,6 +58,10 @@ void GameMain::OnStart() {
 }
 
 void GameMain::Preload() {
+    LevelManager::Instance()->InitLevels();
+    if (PlayerGuide::HasNewPlayerGuideShown())
+        AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_LEVEL_RES_CONFIG, 0, 0, "");
+    GameDataUpdater::CheckGameDataVersionUpdate();
     InitLayers();
     SetUpAudio();
 }

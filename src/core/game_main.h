@@ -13,6 +13,8 @@ namespace lexivo {
 
 class AdManager;
 
+struct MiddleLevelConfig;
+
 class GameMain : public LayerManager {
 public:
     // The device models that have layouts of their own.
@@ -28,6 +30,12 @@ public:
     };
 
     Ref<AdManager> m_AdManager;
+    // Where a level was started from, for the statistics.
+    static constexpr int kFromHome = 1;
+    static constexpr int kFromChapter = 2;
+    static constexpr int kFromNextLevel = 3;
+    static constexpr int kFromDailyChallenge = 4;
+
     // A newer version of the game has been announced.
     bool needUpdate = false;
 
@@ -43,6 +51,14 @@ public:
     static void PlaySound(std::string_view name);
     static void PlayOtherSound(std::string_view name);
     static void PlayOtherSound(engine::AudioClipPtr clip);
+
+    // False for an id beyond the catalogue, which shows that more levels are to come.
+    bool PlayLevel(int levelId, bool animate, int entrance);
+    void PlayLevel(int topLevelIndex, int middleLevelIndex, int levelIndex, bool animate, int entrance);
+    // After a chapter's last level, the player goes on by way of the landmark list.
+    void PlayNextLevel(bool isChapterLastLevel);
+    // `level` is a position in the chapter. True for a first completion.
+    bool OnCompleteLevel(const MiddleLevelConfig& middleLevelConfig, int level);
 
     // The host's entry points.
     void HandleAppMessage(const std::string& text);

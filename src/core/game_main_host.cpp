@@ -3,6 +3,7 @@
 #include "core/game_main.h"
 #include "core/key_def.h"
 #include "core/msg_code.h"
+#include "levels/level_manager.h"
 
 namespace lexivo {
 
@@ -49,7 +50,9 @@ void GameMain::OnHostResume(int64_t resumeTime) {
 void GameMain::HandleGoldenFinger(int arg1, const std::string& extra) {
     constexpr std::string_view kDeleteKey = "delete_key_";
     GameData& data = GameData::GetInstance();
-    if (extra == "set_coin") {
+    if (extra == "set_level") {
+        LevelManager::Instance()->GoldenFingerUnlockLevels(arg1, true);
+    } else if (extra == "set_coin") {
         data.SetInt(KeyDef::GD_COINS, std::max(0, arg1));
     } else if (extra == "set_piggy_bank_coin") {
         data.SetInt(KeyDef::GD_PIGGY_BANK_COINS, std::min(KeyDef::GD_PIGGY_BANK_MAX_COINS, arg1));

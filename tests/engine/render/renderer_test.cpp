@@ -1,0 +1,133 @@
+#include "engine/render/renderer.h"
+
+#include "engine/assets/file_source.h"
+#include "engine/platform/window.h"
+#include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+#include "support/null_device.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public support::EngineTest {
+protected:
+    Object& LoadWidgets() { return Load(ReadFile(LEXIVO_SOURCE_DIR "/tests/engine/widgets.xml").value()); }
+
+    support::NullDevice m_Device;
+    Renderer m_Renderer{m_Device};
+};
+
+TEST_F(Drawing, AFrameIsDrawnOnlyAfterAVisibleChange) {
+    Object& widgets = LoadWidgets();
+    Object& hidden = Load(R"(<text active="false"/>)");
+    Text& title = widgets.Find("title").Get<Text>();
+    const std::pair<std::function<void()>, bool> cases[] = {
+        {[] {}, false},
+        {[&] { title.SetText(title.GetText()); }, false},
+        {[&] { hidden.Get<Text>().SetText("Unseen"); }, false},
+        {[&] { title.SetText("New"); }, true},
+        {[&] { title.SetAlpha(0.5f); }, true},
+        {[&] { Press(CenterOf(widgets.Descendant("play"))); }, true},
+        {[&] { widgets.Find("bar").MoveToFront(); }, true},
+        {[&] { widgets.Find("bar").Destroy(); }, true},
+        {[&] { widgets.Find("tiles").SetParent(hidden); }, true},
+        {[&] {
+             m_Engine->Resize({500, 500});
+         },
+         true},
+    };
+    Wait(2);
+    for (int index = 0; const auto& [change, redraws] : cases) {
+        m_Renderer.Draw();
+        change();
+        Step(3);
+        EXPECT_EQ(m_Renderer.IsStale(), redraws) << "case " << index;
+        ++index;
+    }
+}
+
+TEST_F(Drawing, AScreenOfWidgetsTakesAFewBatches) {
+    LoadWidgets();
+    Wait(0.5);
+    m_Renderer.Draw();
+    EXPECT_THAT(m_Renderer.LastFrame().batches.size(), testing::AllOf(testing::Gt(0), testing::Le(4)));
+}
+
+TEST_F(Drawing, ADamagedPictureIsReportedOnce) {
+    AddFile("Cut.png", m_Options.assets->Read("UIRes/default.png", 60).value());
+    Load(R"(<image sprite="Cut"/>)");
+    m_Renderer.Draw();
+    m_Renderer.Draw();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cut")));
+}
+
+// Through OpenGL, at a quarter of the reference size.
+class Pixels : public support::EngineTest {
+protected:
+    static constexpr Vec2i kSize{270, 480};
+
+    Pixels() { m_Engine->Resize(kSize); }
+
+    Bitmap Picture() {
+        Step();
+        m_Renderer.Draw();
+        return m_Window.ReadPixels();
+    }
+
+    Window m_Window{{.size = kSize, .offscreen = true}};
+    Renderer m_Renderer{m_Window};
+};
+
+MATCHER_P3(IsColor, r, g, b, "") {
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+TEST_F(Pixels, BlendClipAndSortAsTheTemplateSays) {
+    // Each is drawn over blue, and looked at above and to the right of the centre.
+    const std::pair<const char*, Color32> cases[] = {
+        {R"(<image size="100" pos="50 50" color="#FF0000"/>)", {255, 0, 0}},
+        {R"(<object opacity="0.5"><image size="400" color="#FF0000"/></object>)", {128, 0, 127}},
+        {R"(<image size="400" color="#FF000080" material="additive"/>)", {128, 0, 255}},
+        {R"(<clip size="400" pos="0 -200"><image size="900"/></clip>)", {0, 0, 255}},
+        {R"(<clip size="400" pos="0 200"><image size="900"/></clip>)", {255, 255, 255}},
+        {R"(<image size="400" color="#00FF00"><Canvas order="1"/></image><image size="400"/>)", {0, 255, 0}},
+        {R"(<image size="400" fill="0.5"/>)", {0, 0, 255}},
+        {R"(<image size="400" fill="0.25" fillFrom="radial"/>)", {255, 255, 255}},
+        {R"(<image size="400" pivot="0 0" sprite="UIRes/Kit/fade" pos="0 -345"/>)", {255, 255, 255}},
+        {R"(<image size="600" pivot="0 0" sprite="UIRes/Kit/rounded_16" pos="35 35"/>)", {255, 255, 255}},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Object& root = Load(fmt::format(R"(<image anchor="fill" color="#0000FF">{}</image>)", xml));
+        EXPECT_THAT(Picture().At(kSize.x / 2 + 12, kSize.y / 2 - 13), IsColor(expected.r, expected.g, expected.b))
+            << xml;
+        root.DestroyNow();
+    }
+}
+
+TEST_F(Pixels, ACameraDrawsItsLayerInsideItsViewport) {
+    Object& camera = Load(R"(<camera drawnLayer="3"><image layer="3" size="9000"/></camera>)");
+    camera.Get<Camera>().SetViewport({{0, 0}, {0.5f, 0.5f}});
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.At(130, 245), IsColor(255, 255, 255));
+    EXPECT_THAT(picture.At(140, 245), IsColor(0, 0, 0));
+    EXPECT_THAT(picture.At(130, 235), IsColor(0, 0, 0));
+}
+
+TEST_F(Pixels, CapitalsStandInTheMiddleOfTheirRectangle) {
+    Load(R"(<text anchor="fill" fontSize="200">HOH</text>)");
+    const Bitmap picture = Picture();
+    Rect ink{Vec2(kSize), Vec2(0)};
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            if (picture.At(x, y).r > 128) ink = ink.Including(Vec2(x, y) + 0.5f);
+        }
+    }
+    EXPECT_LE(Length(ink.Center() - Vec2(kSize) / 2.0f), 1.2f);
+    EXPECT_NEAR(ink.Height(), 50 * Font::kCapHeight, 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -132,7 +132,7 @@ Value AnimationTrack::Read(const Object& target) const {
 void AnimationTrack::Write(Object& target, Value value) const {
     const Vec2 pair(value.x, value.y);
     switch (property) {
-        case Property::Offset: return target.SetAnchoredPosition(target.AnchoredPosition() + pair);
+        case Property::Offset: return target.SetDisplacement(target.Displacement() + pair);
         case Property::Position: return target.SetAnchoredPosition(pair);
         case Property::Size: return target.SetSizeDelta(pair);
         case Property::Scale: return target.SetScale(pair);

@@ -154,6 +154,9 @@ public:
     // The pivot in the parent's local space.
     Vec2 LocalPosition() const { return AnchorPoint() + m_AnchoredPosition; }
     void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+    // Shifts the object on top of its position, which it leaves alone: an animator shakes what code or a layout places.
+    Vec2 Displacement() const { return m_Displacement; }
+    void SetDisplacement(Vec2 displacement) { Change(m_Displacement, displacement); }
     Vec2 Scale() const { return m_Scale; }
     void SetScale(Vec2 scale) { Change(m_Scale, scale); }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
@@ -165,7 +168,7 @@ public:
 
     // World space has its origin at the centre of the window; Screen converts it to pixels.
 
-    Affine LocalToParent() const { return Affine::From(LocalPosition(), m_Rotation, m_Scale); }
+    Affine LocalToParent() const { return Affine::From(LocalPosition() + m_Displacement, m_Rotation, m_Scale); }
     Affine LocalToWorld() const;
     Vec2 ToWorld(Vec2 localPoint) const { return LocalToWorld().Map(localPoint); }
     Vec2 FromWorld(Vec2 worldPoint) const { return LocalToWorld().Inverse().Map(worldPoint); }
@@ -219,6 +222,7 @@ private:
     Vec2 m_AnchorMax{0.5f};
     Vec2 m_Pivot{0.5f};
     Vec2 m_AnchoredPosition{0};
+    Vec2 m_Displacement{0};
     Vec2 m_SizeDelta{0};
     Vec2 m_Size{0};
     Vec2 m_Scale{1};

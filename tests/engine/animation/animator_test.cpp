@@ -43,11 +43,12 @@ TEST_F(Animation, AStateShowsAtOnceMovesInTimeAndPutsBackWhatItChanged) {
     EXPECT_EQ(m_Lid.Scale(), Vec2(2));
     Wait(0.5);
     EXPECT_NEAR(m_Lid.Scale().x, 3, 0.001f);
-    EXPECT_LT(Length(m_Lid.AnchoredPosition() - Vec2(10, 50)), 0.01f);
+    EXPECT_LT(Length(m_Lid.LocalToParent().origin - Vec2(10, 50)), 0.01f);
+    m_Lid.SetAnchoredPosition({-30, 0});
     Wait(0.5);
     EXPECT_EQ(State(), "glow");
     EXPECT_EQ(m_Lid.Scale(), Vec2(1));
-    EXPECT_LT(Length(m_Lid.AnchoredPosition() - Vec2(10, 0)), 0.01f);
+    EXPECT_LT(Length(m_Lid.LocalToParent().origin - Vec2(-30, 0)), 0.01f);
 }
 
 TEST_F(Animation, TriggersAndParametersChooseTheState) {

@@ -104,7 +104,8 @@ protected:
 private:
     void StartLoadAd();
     void showWatchVideoLoadingDialog(AwingChestController* controler);
-    void StopWaitingForVideo();
+    // Gives back the chest that was waiting, if any.
+    Ref<AwingChestController> StopWaitingForVideo();
     void OnVideoReady();
 
     Ref<GameMain> m_GameMain;

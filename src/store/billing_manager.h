@@ -84,10 +84,13 @@ protected:
     void OnStart() override;
 
 private:
-    void OnPurchaseNotice(const Message& msg);
-    static void StartSubscription(int skuIndex);
-    void EndSubscription(DateTime end);
+    static void OnOwned(const Message& notice);
+    void OnNotOwned(const Message& notice);
     static void GrantProduct(int skuIndex);
+
+    static bool IsSubscription(int skuIndex);
+    static void StartSubscription(int skuIndex);
+    void EndSubscription(int64_t endMillis);
 
     Ref<GameMain> m_GameMain;
 };

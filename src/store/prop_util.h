@@ -50,7 +50,7 @@ public:
     void CheckSubHintState();
     void OnPromotionalGiftUpdate(int timeState);
 
-    // Writes the running count-down on the buttons again.
+    // Writes on each button the count-down of the cut that applies to it.
     void checkHintTimer();
     void SetHintTimerText(const std::string& textInfo, int type);
     void SetHintTimerActive(bool active, int type);
@@ -63,10 +63,9 @@ protected:
 
 private:
     void ApplySavedDiscount();
-    void EndDiscount();
+    void DropDiscount();
     Routine CountDownDiscount();
     Routine CountDownPromotion();
-    void ShowPromotionTime();
     void RestoreBasePrice(int type);
     Object* Button(int type) const;
 
@@ -76,11 +75,11 @@ private:
     // Seconds.
     int mDiscountTime = 0;
     std::string discountTimeInfo;
-    bool ChangeDiscounTimeTextRunning = false;
+    Job mDiscountCountDown;
 
     DateTime mPropEndTime;
     std::string promotionalTimeInfo;
-    bool CheckHintHalfPriceRunning = false;
+    Job mPromotionCountDown;
 };
 
 }  // namespace lexivo

@@ -8,6 +8,7 @@ namespace lexivo {
 void Dialog::Bind(Fields& fields) {
     LayerMain::Bind(fields);
     fields("m_BanEscape", m_BanEscape);
+    fields("m_BackButton", m_BackButton);
 }
 
 void Dialog::OnCreate() {
@@ -17,6 +18,10 @@ void Dialog::OnCreate() {
 
 void Dialog::OnClick(Object& button) {
     if (CanClick()) listener(*this, button);
+}
+
+void Dialog::OnBackPressed() {
+    m_BackButton ? OnClick(*m_BackButton) : Dissmiss();
 }
 
 void Dialog::Dissmiss() {

@@ -30,13 +30,15 @@ public:
     void OnClick(Object& button) override;
     bool IsOpaque() const override { return false; }
     bool IsDialog() const override { return true; }
-    void OnBackPressed() override { Dissmiss(); }
+    void OnBackPressed() override;
     void Bind(Fields& fields) override;
 
 protected:
     void OnCreate() override;
 
     bool m_BanEscape = false;
+    // With one, the back key clicks this button rather than closing the dialog behind its listener's back.
+    Ref<Object> m_BackButton;
 };
 
 }  // namespace lexivo

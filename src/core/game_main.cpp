@@ -12,11 +12,11 @@
 #include "levels/game_data_updater.h"
 #include "levels/level_manager.h"
 #include "levels/player_guide.h"
+#include "store/ad_manager.h"
 
 namespace lexivo {
 namespace {
 
-constexpr float kSplashSeconds = 7.25f;
 constexpr int kTestBannerPixels = 156;
 // Narrower screens than this fit the canvas by its width.
 constexpr float kReferenceAspect = 0.5625f;
@@ -30,6 +30,7 @@ Object& RootCanvas() {
 
 void GameMain::Bind(Fields& fields) {
     LayerManager::Bind(fields);
+    fields("m_AdManager", m_AdManager);
     fields("m_TestBannerLayout", m_TestBannerLayout);
 }
 
@@ -39,6 +40,7 @@ void GameMain::OnCreate() {
     m_ServerTime.GetServerInfo({this, [this](bool ok) {
                                     if (ok) TimeUtil::SetServiceTimestamp(m_ServerTime.GetServerTime());
                                 }});
+    AdManager::AddADUpdateListener({this, &GameMain::OnAdUpdate});
     GetDevice().isIpad = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPAD;
     GetDevice().isIphoneX = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPHONEX;
 }
@@ -72,16 +74,6 @@ void GameMain::ReportGameBegin() {
     AppUtils::Upload103(StatCode::WORD_GAME_BEGIN, "", "", lastLevel);
 }
 
-void GameMain::ScheduleSplashEnd() {
-    const float restSeconds = kSplashSeconds;
-    AppUtils::ReadyToHideSplashScreen(restSeconds);
-    CallLater(restSeconds, [this] { HideSplashImage(); });
-}
-
-void GameMain::HideSplashImage() {
-    AppUtils::HideSplashScreen();
-}
-
 // The sign-in counter used to mean something else; an old save starts a new cycle.
 void GameMain::MigrateSignIn() {
     GameData& data = GameData::GetInstance();
@@ -113,14 +105,6 @@ void GameMain::FitScreen() {
     const bool narrow = m_FittedScreenSize.x / m_FittedScreenSize.y < kReferenceAspect;
     RootCanvas().Get<engine::CanvasScaler>().SetMatch(narrow ? 0 : 1);
     if (m_BannerPixels > 0) OnBannerShow(m_BannerPixels);
-}
-
-void GameMain::OnBannerShow(int heightInScreenPixel) {
-    // Keeps a height that comes out a rounding error below a whole number from losing a unit.
-    constexpr float kTolerance = 0.01f;
-    m_BannerPixels = heightInScreenPixel;
-    const auto localY = [this](int pixels) { return engine::GetScreen().ToLocal(*m_Container, {0, pixels}).y; };
-    SetBannerHeightInLocal(static_cast<int>(std::abs(localY(heightInScreenPixel) - localY(0)) + kTolerance));
 }
 
 }  // namespace lexivo

@@ -12,7 +12,6 @@ class AudioSource;
 namespace lexivo {
 
 class AdManager;
-
 struct MiddleLevelConfig;
 
 class GameMain : public LayerManager {
@@ -29,13 +28,13 @@ public:
         bool closeSound = false;
     };
 
-    Ref<AdManager> m_AdManager;
     // Where a level was started from, for the statistics.
     static constexpr int kFromHome = 1;
     static constexpr int kFromChapter = 2;
     static constexpr int kFromNextLevel = 3;
     static constexpr int kFromDailyChallenge = 4;
 
+    Ref<AdManager> m_AdManager;
     // A newer version of the game has been announced.
     bool needUpdate = false;
 
@@ -63,7 +62,11 @@ public:
     // The host's entry points.
     void HandleAppMessage(const std::string& text);
     void HandleAppleMessage(const std::string& text);
+    void ShowStartGameFullScreenAgain();
 
+    // At once if the advert has loaded, and otherwise when it has.
+    void ShowStartGameFullScreen();
+    void OnAdUpdate(int videoState, int bannerState, int bannerSize);
     // The height is in screen pixels.
     void OnBannerShow(int heightInScreenPixel);
 
@@ -81,6 +84,7 @@ private:
     void ReportGameBegin();
     void ScheduleSplashEnd();
     void HideSplashImage();
+    void ShowSubscriptionDialog();
     void FitScreen();
     void MigrateSignIn();
     void TellOfDamagedSave();

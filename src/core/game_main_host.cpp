@@ -4,12 +4,14 @@
 #include "core/key_def.h"
 #include "core/msg_code.h"
 #include "levels/level_manager.h"
+#include "store/ad_manager.h"
 
 namespace lexivo {
 
 void GameMain::Expose(Methods& methods) {
     methods.Add("HandleAppMessage", this, &GameMain::HandleAppMessage);
     methods.Add("HandleAppleMessage", this, &GameMain::HandleAppleMessage);
+    methods.Add("ShowStartGameFullScreenAgain", this, &GameMain::ShowStartGameFullScreenAgain);
 }
 
 void GameMain::HandleAppleMessage(const std::string& text) {
@@ -44,6 +46,7 @@ void GameMain::HandleAppMessage(const std::string& text) {
 void GameMain::OnHostResume(int64_t resumeTime) {
     const int64_t seconds = mPauseTime > 0 && mPauseTime < resumeTime ? (resumeTime - mPauseTime) / 1000 : 0;
     OnAppResume(static_cast<float>(seconds));
+    AdManager::CheckVideo();
 }
 
 // Commands from the host's developer panel.

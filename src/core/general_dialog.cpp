@@ -49,4 +49,9 @@ GeneralDialog& GeneralDialog::ShowNotice(std::string title, std::string message,
     return *dialog;
 }
 
+void GeneralDialog::DissmissWhenOnTop() {
+    if (Stack().GetCurrentLayer() == this && !Stack().IsLayerAnimating()) return Dissmiss();
+    CallLater(engine::kDeltaTime, [this] { DissmissWhenOnTop(); });
+}
+
 }  // namespace lexivo

@@ -17,6 +17,8 @@ inline constexpr char CFG_LEVEL_VERSION_CODE[] = "version";
 inline constexpr char CFG_LEVEL_FORTELLO[] = "fortello";
 inline constexpr char CFG_LEVEL_CASH[] = "cash_id";
 inline constexpr char CFG_SHOP_SKU[] = "id";
+inline constexpr char CFG_SHOP_TITLE[] = "title";
+inline constexpr char CFG_SHOP_PRICE[] = "price";
 inline constexpr char CFG_SHOP_REWARD_COINS[] = "reward";
 inline constexpr char CFG_SHOP_REMOVE_ADS[] = "remove_ads";
 inline constexpr char CFG_SHOP_CONSUMABLE[] = "consumable";
@@ -169,6 +171,8 @@ inline constexpr char GD_WEEKEND_EVENT_LAST_LEVEL_ID[] = "weekend_event_last_lev
 
 // Purchases, props and subscriptions.
 inline constexpr char GD_REMOVE_ADS[] = "remove_ads";
+inline constexpr char GD_PURCHASE_STARTED_[] = "purchase_started_";
+inline constexpr char GD_REDEEM_PENDING_COINS[] = "redeem_pending_coins";
 inline constexpr char GD_SUBSCRIBED_SKU_INDEX[] = "subscribed_sku_index";
 inline constexpr char GD_SUBSCRIBE_START_DAYHASH[] = "subscribe_start_dayhash";
 inline constexpr char GD_SUBSCRIBE_END_DAYHASH[] = "subscribe_end_dayhash";

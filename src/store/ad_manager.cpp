@@ -3,7 +3,6 @@
 #include "core/prelude.h"
 #include "store/awing_chest_controller.h"
 #include "store/billing_manager.h"
-#include "store/subscription_main.h"
 
 namespace lexivo {
 namespace {
@@ -115,7 +114,7 @@ void AdManager::ShowBanner() {
     State& state = Shared();
     // A banner that was closed is used up; the next is shown when it has loaded.
     if (!state.bannerReady && state.bannerClose) return LoadBanner();
-    if (!SubscriptionMain::canShowBanner() || !IsPastFirstLevels()) return;
+    if (!state.canShowBanner || !IsPastFirstLevels()) return;
 
     AppUtils::Upload103(StatCode::WORD_BANNER_TRIGGER);
     Show(AD_GAME_BOTTOM_BANNER);

@@ -52,6 +52,8 @@ public:
         bool bannerClose = false;
         // Loaded, and not yet shown.
         bool bannerReady = false;
+        // The subscription offer clears this for as long as it is shown.
+        bool canShowBanner = true;
         bool isQuitGameFullScreenReady = false;
         bool isStartGameFullScreenReady = false;
         // The start-game advert was wanted before it had loaded.

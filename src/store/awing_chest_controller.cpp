@@ -9,14 +9,19 @@ void AwingChestController::Bind(Fields& fields) {
 
 void AwingChestController::stopAnim() {
     if (!m_Animator || !m_Animator->CurrentClip() || m_Animator->Speed() <= 0) return;
-    m_Animator->SetSpeed(0);
+    SetSpeed(0);
     m_ParticleSystem->Pause();
 }
 
 void AwingChestController::playAnim() {
     if (!m_Animator || !m_Animator->CurrentClip() || m_Animator->Speed() > 0) return;
-    m_Animator->SetSpeed(1);
+    SetSpeed(1);
     m_ParticleSystem->Play();
+}
+
+// The wings have animators of their own.
+void AwingChestController::SetSpeed(float speed) {
+    for (Animator* animator : GetObject().GetAllInTree<Animator>()) animator->SetSpeed(speed);
 }
 
 }  // namespace lexivo

@@ -17,6 +17,8 @@ public:
     void Bind(Fields& fields) override;
 
 private:
+    void SetSpeed(float speed);
+
     Ref<Animator> m_Animator;
     Ref<ParticleSystem> m_ParticleSystem;
 };

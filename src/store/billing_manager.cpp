@@ -50,7 +50,7 @@ void ReportPurchase(const std::string& entrance, int tab) {
 
 void OnBuyPromotionalGift() {
     if (PromotionalGift::IsBuyed()) return;
-    const auto& gift = PromotionalGift::Shared();
+    const PromotionalGift::Pack& gift = PromotionalGift::GetPack();
     GameData& data = GameData::GetInstance();
     if (gift.m_Remove) SetAdsRemoved(true);
     data.AddInt(KeyDef::GD_COINS, gift.m_CoinAdd);
@@ -95,7 +95,7 @@ void BillingManager::StartPurchaseSku(int skuIndex, const std::string& sku, int 
 
 void BillingManager::StartPurchasePromotionalGiftSku() {
     AppUtils::SendHostMessage(MsgCode::MSG_GP_START_PURCHASE, PROMOTIONAL_GIFT_INDEX, ITEM_TYPE_INAPP,
-                              PromotionalGift::Shared().m_SkuId);
+                              PromotionalGift::GetPack().m_SkuId);
 }
 
 void BillingManager::HandleMessage(const std::string& msgString) {
@@ -109,7 +109,7 @@ void BillingManager::HandleMessage(const std::string& msgString) {
 }
 
 void BillingManager::OnOwned(const Message& notice) {
-    if (PromotionalGift::IsReady() && notice.extra == PromotionalGift::Shared().m_SkuId) return OnBuyPromotionalGift();
+    if (PromotionalGift::IsReady() && notice.extra == PromotionalGift::GetPack().m_SkuId) return OnBuyPromotionalGift();
     if (const std::optional<int> index = FindProduct(notice.arg1, notice.extra)) GrantProduct(*index);
 }
 

@@ -1,11 +1,21 @@
 #include "store/components.h"
 
+#include "store/ad_manager.h"
+#include "store/awing_chest_controller.h"
 #include "store/awing_coin_controller.h"
+#include "store/billing_manager.h"
+#include "store/prop_util.h"
+#include "store/support_main.h"
 
 namespace lexivo {
 
 void RegisterStoreComponents(engine::ComponentRegistry& registry) {
+    registry.Add<AdManager>("AdManager");
+    registry.Add<AwingChestController>("AwingChestController");
     registry.Add<AwingCoinController>("AwingCoinController");
+    registry.Add<BillingManager>("BillingManager");
+    registry.Add<PropUtil>("PropUtil");
+    registry.Add<SupportMain>("SupportMain");
 }
 
 }  // namespace lexivo

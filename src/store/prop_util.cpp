@@ -108,7 +108,7 @@ void PropUtil::ApplySavedDiscount() {
     mPropCost[mDiscountType] = discount->price;
     SetHintTimerActive(true, mDiscountType);
     SetHintPriceText(mDiscountType);
-    if (!mDiscountCountDown.IsRunning()) mDiscountCountDown = StartRoutine(CountDownDiscount());
+    if (!mDiscountCountDown.IsPending()) mDiscountCountDown = StartRoutine(CountDownDiscount());
 }
 
 void PropUtil::DropDiscount() {
@@ -156,7 +156,7 @@ void PropUtil::StartCheckPromotionalHint() {
         SetHintTimerActive(true, type);
         SetHintPriceText(type);
     }
-    if (!mPromotionCountDown.IsRunning()) mPromotionCountDown = StartRoutine(CountDownPromotion());
+    if (!mPromotionCountDown.IsPending()) mPromotionCountDown = StartRoutine(CountDownPromotion());
 }
 
 Routine PropUtil::CountDownPromotion() {

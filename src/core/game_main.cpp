@@ -10,6 +10,7 @@
 #include "engine/storage/preference_store.h"
 #include "engine/ui/input.h"
 #include "levels/game_data_updater.h"
+#include "levels/home_main.h"
 #include "levels/level_manager.h"
 #include "levels/player_guide.h"
 #include "store/ad_manager.h"
@@ -50,6 +51,7 @@ void GameMain::OnStart() {
     ReportGameBegin();
     ScheduleSplashEnd();
     PushLayer(LayerDef::LAYER_HOME);
+    HomeMain::Shared().mHasShowLoginRewardDialog = false;
     if (m_TestBannerLayout) {
         OnBannerShow(kTestBannerPixels);
         RootCanvas().Find("banner_ad_for_test").SetActive(true);
@@ -66,6 +68,10 @@ void GameMain::Preload() {
     GameDataUpdater::CheckGameDataVersionUpdate();
     InitLayers();
     SetUpAudio();
+}
+
+bool GameMain::IsUpdateUnseen(std::string_view seenKey) const {
+    return needUpdate && (!GameData::GetInstance().GetBool(seenKey) || !isNetNewest);
 }
 
 void GameMain::ReportGameBegin() {

@@ -37,6 +37,11 @@ public:
     Ref<AdManager> m_AdManager;
     // A newer version of the game has been announced.
     bool needUpdate = false;
+    // The announcement is the one that the last check saw.
+    bool isNetNewest = true;
+
+    // Whether a way into the settings deserves a red dot. Its key says that the player has taken it before.
+    bool IsUpdateUnseen(std::string_view seenKey) const;
 
     // Null only until the scene's controller is created.
     static Ref<GameMain>& Instance() { return engine::Global<Ref<GameMain>>(); }

@@ -14,6 +14,7 @@
 namespace lexivo {
 
 class Dialog;
+class LevelDownloadDialog;
 
 class LevelManager : public Component {
 public:
@@ -62,6 +63,12 @@ public:
 
     static std::string GetLevelPartName(int landmarkIndex, int partInex);
     std::filesystem::path GetResFilePath(std::string_view fileName) const;
+    // The host's entry point, which brings its list of packs.
+    void HandleMessage(const std::string& msgString);
+    void StartDownloadNewRes();
+    void FinishDownload(const std::vector<LevelInfo>& infos);
+
+    void Expose(Methods& methods) override;
 
 protected:
     void OnCreate() override;
@@ -72,8 +79,13 @@ private:
     bool ContinuesCatalogue(const Json& rows) const;
     void RebuildProgressOncePerVersion();
     void OpenWhatFollows(const LevelConfig& level);
+    bool StorePacks(const std::vector<LevelInfo>& infos);
 
     std::filesystem::path persistentDataPath;
+    std::vector<LevelInfo> downloadList;
+    // The version of the list that is being downloaded, or -1.
+    int newVersion = -1;
+    Ref<LevelDownloadDialog> m_DownloadDialog;
 };
 
 }  // namespace lexivo

@@ -1,0 +1,42 @@
+// Fetches level packs one after the other, under one progress bar in which each has an equal share. A failure or a
+// cancel leads to a second dialog, from which the player can go on with the pack that failed.
+#pragma once
+
+#include <vector>
+
+#include "core/general_dialog.h"
+#include "levels/level_pack.h"
+
+namespace lexivo {
+
+class MaskProgressBar;
+
+class LevelDownloadDialog : public GeneralDialog {
+public:
+    // Gets every pack, each checked to be readable. It either closes this dialog or calls OnDownloadFail.
+    Callback<const std::vector<LevelInfo>&> OnDownloadFinish;
+
+    void SetDownloadList(std::vector<LevelInfo> packs);
+    // Begins with the first pack that has not arrived.
+    void StartDownloadRes();
+    void OnDownloadFail();
+
+    void OnClick(Object& button) override;
+    void Bind(Fields& fields) override;
+
+private:
+    Routine DownloadRemaining();
+    Routine DownloadLeveLRes(LevelInfo& info);
+    void ShowProgress(int percent);
+    void OnFailureDialogClick(Dialog& dialog, Object& button);
+
+    Ref<MaskProgressBar> progressBar;
+    Ref<Text> progressText;
+    Ref<Text> updateText;
+
+    std::vector<LevelInfo> downloadList;
+    // The packs before this one have arrived.
+    int curPart = 0;
+};
+
+}  // namespace lexivo

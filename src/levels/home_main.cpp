@@ -35,7 +35,8 @@ void OnQuitDialogClick(Dialog& dialog, Object& button) {
         dialog.Dissmiss();
     } else if (button.Name() == GeneralDialog::BUTTON_NEGATIVE) {
         // Closing this advert ends the game.
-        if (AdManager::canShowQuitGameFullScreen()) return AdManager::ShowFullScreenAd(AdManager::AD_QUIT_GAME_FULL_SCREEN);
+        if (AdManager::canShowQuitGameFullScreen())
+            return AdManager::ShowFullScreenAd(AdManager::AD_QUIT_GAME_FULL_SCREEN);
         engine::Quit();
     }
 }
@@ -125,7 +126,8 @@ bool HomeMain::OnBannerChange(int bannerHeight) {
 
 bool HomeMain::HandleMessage(const Message& msg) {
     const auto showQuizReward = [&](const std::string& answer) {
-        MiniWindowRewardDialog::ShowMiniWindowRewardDialog(*m_GameMain, {this, &HomeMain::UpdateCoins}, msg.arg1, answer);
+        MiniWindowRewardDialog::ShowMiniWindowRewardDialog(*m_GameMain, {this, &HomeMain::UpdateCoins}, msg.arg1,
+                                                           answer);
     };
     switch (msg.what) {
         case MsgCode::MSG_RESULT_LEVEL_RES_CONFIG: newLevelMark->SetActive(true); break;

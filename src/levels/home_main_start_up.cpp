@@ -45,7 +45,8 @@ void HomeMain::ShowInfoDialog() {
 
 void HomeMain::OnInfoClose() {
     bool& hasShown = Shared().mHasShowLoginRewardDialog;
-    if (CheckGetLoginReward() || hasShown || !GetObject().IsActive() || mHasShowGuideDailyChallenge) return ShowSuperGuide();
+    if (CheckGetLoginReward() || hasShown || !GetObject().IsActive() || mHasShowGuideDailyChallenge)
+        return ShowSuperGuide();
     hasShown = true;
     PushLayer(LayerDef::DIALOG_DAILY_REWARD);
     AppUtils::SendHostMessage(MsgCode::MSG_CHECK_MINI_WINDOW);

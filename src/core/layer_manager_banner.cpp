@@ -28,7 +28,11 @@ public:
         Start(layer.GetObject());
     }
 
-    void DoTransform(float t, Object&) override { SetBottomOffset(*mLayer, engine::Lerp(mStart, mEnd, t)); }
+    void LetGo() { mLayer = nullptr; }
+
+    void DoTransform(float t, Object&) override {
+        if (mLayer) SetBottomOffset(*mLayer, engine::Lerp(mStart, mEnd, t));
+    }
 
 private:
     Ref<LayerMain> mLayer;
@@ -38,6 +42,8 @@ private:
 
 void LayerManager::SetBannerHeightInLocal(int bannerHeight) {
     const bool changed = std::exchange(mBannerHeight, bannerHeight) != bannerHeight;
+    // It would go on lifting its layer to a height that no longer holds.
+    if (changed && mBannerLayoutAnimation) mBannerLayoutAnimation->LetGo();
     LayerMain* layer = GetCurrentLayer();
     if (!layer || !layer->m_BannerLayoutEnable) return;
     engine::Guard(layer, [&] {

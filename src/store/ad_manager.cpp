@@ -186,11 +186,9 @@ void AdManager::showWatchVideoDialog(int entrance, int currentLevelId) {
         if (button.Name() == GeneralDialog::BUTTON_NEGATIVE) {
             dialog.Dissmiss();
             WatchVideo(entrance, currentLevelId);
-        } else if (button.Name() == "close") {
+        } else {
             dialog.OnBackPressed();
             AppUtils::Upload103(StatCode::WORD_VIDEO_EXIT);
-        } else if (button.Name() == "decline") {
-            dialog.OnBackPressed();
         }
     };
     GeneralDialog* dialog = GeneralDialog::ShowGeneralDialog("RewardVideoDialog", *m_GameMain, {this, onClick});

@@ -90,10 +90,10 @@ void BillingManager::ShowSubsRewardDialog(GameMain& gameMain, int superHintNum, 
     dialog->listener = {&gameMain, [](Dialog& reward, Object&) { reward.Dissmiss(); }};
     CoinUtil::UpdateCoins(dialog->GetObject());
     dialog->Child<Text>("Text").SetText(isFirstDay ? "REWARDS" : "VIP GIFT");
-    if (isFirstDay) return;
-    dialog->Child("special_hint").SetActive(false);
-    dialog->Child("coin").SetActive(false);
-    dialog->Child<Text>("super_hint_num").SetText(fmt::format("x{}", superHintNum));
+    dialog->Child("special_hint").SetActive(isFirstDay);
+    dialog->Child("coin").SetActive(isFirstDay);
+    const int superHints = isFirstDay ? KeyDef::GD_SUBS_FIRST_FREE_SUPER_HINT_REWARD : superHintNum;
+    dialog->Child<Text>("super_hint_num").SetText(fmt::format("x{}", superHints));
 }
 
 }  // namespace lexivo

@@ -165,6 +165,16 @@ TEST_F(LayerStack, ABannerLiftsTheLayerSlowlyAndDropsItAtOnce) {
     EXPECT_EQ(Layer("C").GetObject().LocalPosition().y, 70);
 }
 
+TEST_F(LayerStack, ABannerThatGoesWhileItIsRisingLeavesNoGap) {
+    m_Stack->SetBannerHeightInLocal(200);
+    Step(2);
+    Push({"P"});
+    m_Stack->SetBannerHeightInLocal(0);
+    m_Stack->PopLayer(false);
+    Wait(1);
+    EXPECT_EQ(Layer("A").GetObject().OffsetMin().y, 0);
+}
+
 TEST_F(LayerStack, AClickArrivesAfterItsPressAnimationAndNeverDuringATransition) {
     Names clicks;
     auto& dialog = dynamic_cast<Dialog&>(Layer("P"));

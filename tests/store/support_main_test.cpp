@@ -1,0 +1,90 @@
+#include "store/support_main.h"
+
+#include "core/game_main.h"
+#include "engine/ui/input_field.h"
+#include "support/game_test.h"
+
+namespace lexivo {
+namespace {
+
+using support::HostMessage;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class RedeemCodes : public support::GameTest {
+protected:
+    void Submit(const std::string& code) {
+        Wait(1);
+        if (Top() != "SupportDialog") Open("Dialogs/Others/SupportDialog");
+        Wait(1);
+        FindObject("SupportDialog").Descendant("code").Get<engine::InputField>().SetText("");
+        Tap("code");
+        Type(code);
+        Sent();
+        Tap("ok");
+    }
+    void Reply(bool accepted, const std::string& extra) {
+        Send("SupportDialog", "OnRedeemCodeChecked", HostMessage{4113, accepted, 0, extra}.ToJson());
+        Wait(1);
+    }
+    void OfferPendingCoins() {
+        Wait(1);
+        GameMain& game = *GameMain::Instance();
+        SupportMain::CheckRedeem(
+            game, {&game, [this](const std::string& type, int value) { m_Paid.emplace_back(type, value); }});
+        Wait(1);
+    }
+
+    std::vector<std::pair<std::string, int>> m_Paid;
+};
+
+TEST_F(RedeemCodes, AnEmptyOrOverlongCodeIsNotSent) {
+    for (const int length : {0, 31, 30}) {
+        const std::string code(length, 'x');
+        Submit(code);
+        Wait(1);
+        EXPECT_EQ(SentMessages(4112), std::vector(length == 30, HostMessage{4112, 0, 0, code}));
+        EXPECT_EQ(Top(), length == 30 ? "RequestDialog" : "SupportDialog");
+        EXPECT_TRUE(ShowsText("Code is wrong, please try again."));
+    }
+}
+
+TEST_F(RedeemCodes, ARefusalIsExplainedHoweverSoonItComes) {
+    for (const auto& [word, text] : {std::pair{"EXPIRED", "Code is expired."},
+                                     {"NO_REMAIN", "Code has been used."},
+                                     {"", "Connection fail, please try again later."},
+                                     {"LIMIT_REACH", "Code has been used."},
+                                     {"INVALID_CODE", "Code is wrong, please try again."}}) {
+        Submit("GIFT");
+        WaitFor("RequestDialog");
+        Reply(false, word);
+        EXPECT_EQ(Top(), "SupportDialog");
+        EXPECT_EQ(TextOf("message"), text);
+    }
+}
+
+TEST_F(RedeemCodes, GrantedCoinsAddUpOutliveARestartAndArePaidOnce) {
+    for (const char* reward : {"coin/500", "hint/3", "/coin//40", "coin/many", "coin/-9"}) {
+        Submit("GIFT");
+        WaitFor("RequestDialog");
+        Reply(true, reward);
+        EXPECT_THAT(Stack(), ElementsAre("Home"));
+        EXPECT_THAT(SentStatistics("word_compensation"),
+                    ElementsAre(support::Statistic{"word_compensation", "", "", "GIFT"}));
+    }
+    Restart();
+
+    OfferPendingCoins();
+    OfferPendingCoins();
+    EXPECT_EQ(TextOf("amount"), "+540");
+    EXPECT_THAT(m_Paid, IsEmpty());
+    Back();
+    OfferPendingCoins();
+    EXPECT_THAT(Stack(), Not(Contains("RedeemCoinDialog")));
+    EXPECT_THAT(m_Paid, ElementsAre(testing::Pair("coin", 540)));
+}
+
+}  // namespace
+}  // namespace lexivo

@@ -35,8 +35,8 @@ GeneralDialog* GeneralDialog::ShowInfoFlowDialog(std::string_view name, LayerMan
 
 GeneralDialog* GeneralDialog::ShowWeekendEventDialog(std::string_view name, LayerManager& gameMain,
                                                      const engine::BundlePtr& bundle) {
-    return bundle ? Show(bundle->FindTemplate(name), gameMain)
-                  : ShowFromFolder(ResourceDef::WEEKEND_EVENT_DIALOG, name, gameMain);
+    const TemplatePtr own = bundle ? bundle->FindTemplate(name) : nullptr;
+    return own ? Show(own, gameMain) : ShowFromFolder(ResourceDef::WEEKEND_EVENT_DIALOG, name, gameMain);
 }
 
 GeneralDialog& GeneralDialog::ShowNotice(std::string title, std::string message, LayerManager& gameMain) {

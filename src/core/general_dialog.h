@@ -17,7 +17,7 @@ public:
                                             OnDialogClickDelegate onClick = {});
     static GeneralDialog* ShowSubscriptionDialog(std::string_view name, LayerManager& gameMain);
     static GeneralDialog* ShowInfoFlowDialog(std::string_view name, LayerManager& gameMain);
-    // With a bundle, the template is the one of that name in it.
+    // A bundle's template of that name, if it has one, takes the place of the built-in one.
     static GeneralDialog* ShowWeekendEventDialog(std::string_view name, LayerManager& gameMain,
                                                  const engine::BundlePtr& bundle = nullptr);
 

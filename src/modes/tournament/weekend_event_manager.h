@@ -15,6 +15,7 @@
 namespace lexivo {
 
 class Download;
+struct EventInfo;
 
 class WeekendEventManager : public Component {
 public:
@@ -91,7 +92,10 @@ public:
 
     Routine DownLoadTitleRes(std::string url, std::string resName);
     void ShowDownloadResDialog(const std::string& url, const std::string& resName);
-    void OnDownloadFinish(const Download& www);
+    // False, with nothing written, unless the download is a whole bundle.
+    bool StoreBundle(const Download& www, std::string_view resName) const;
+    // The event bundle of that name has been stored.
+    void OnDownloadFinish(const std::string& resName);
 
     void Bind(Fields& fields) override;
     void Expose(Methods& methods) override;
@@ -101,7 +105,32 @@ protected:
     void OnStart() override;
 
 private:
+    void UploadStandingScores() const;
+    void HandleProfile(const Message& msg) const;
+    void HandleEventLevels(const Message& msg) const;
+    void BeginEvent(const EventInfo& info);
+    Routine CountDown();
+    std::string GetRankingId(int type) const;
+    bool IsEventDialogOnTop() const;
+    void ShowNextEventGuide() const;
+
+    void LoadLastBundle();
+    void LoadBundle(const std::string& resName);
+    void UnloadBundle();
+    void HandleResConfig(const Message& msg);
+
+    // One item of the reward dialog.
+    TemplatePtr m_RewardTemplate;
+
     std::string eventName;
+    // The event's reward table.
+    Json rewards = Json::array();
+    Job m_CountDown;
+
+    // An event bundle has been announced, and waits for the player's next tap on the entrance.
+    bool shouldDownloadNewRes = false;
+    std::string m_Url;
+    std::string m_ResName;
 };
 
 }  // namespace lexivo

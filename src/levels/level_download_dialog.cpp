@@ -2,22 +2,18 @@
 
 #include "core/http/download.h"
 #include "core/prelude.h"
-#include "core/ui/mask_progress_bar.h"
 #include "levels/level_manager.h"
 
 namespace lexivo {
 namespace {
 
-constexpr float kPollInterval = 0.1f;
 constexpr int kCancelledWhileRunning = 1;
 constexpr int kCancelledAfterFailure = 2;
 
 }  // namespace
 
 void LevelDownloadDialog::Bind(Fields& fields) {
-    GeneralDialog::Bind(fields);
-    fields("progressBar", progressBar);
-    fields("progressText", progressText);
+    DownloadDialog::Bind(fields);
     fields("updateText", updateText);
 }
 
@@ -62,11 +58,6 @@ Routine LevelDownloadDialog::DownloadLeveLRes(LevelInfo& info) {
     } else {
         AppUtils::Upload101WithTab(StatCode::WORD_LEVEL_DOWNLOAD_FAIL, info.name);
     }
-}
-
-void LevelDownloadDialog::ShowProgress(int percent) {
-    progressBar->SetProgress(percent);
-    progressText->SetText(fmt::format("{}%", percent));
 }
 
 void LevelDownloadDialog::OnClick(Object& button) {

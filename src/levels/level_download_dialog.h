@@ -4,14 +4,12 @@
 
 #include <vector>
 
-#include "core/general_dialog.h"
+#include "core/download_dialog.h"
 #include "levels/level_pack.h"
 
 namespace lexivo {
 
-class MaskProgressBar;
-
-class LevelDownloadDialog : public GeneralDialog {
+class LevelDownloadDialog : public DownloadDialog {
 public:
     // Gets every pack, each checked to be readable. It either closes this dialog or calls OnDownloadFail.
     Callback<const std::vector<LevelInfo>&> OnDownloadFinish;
@@ -27,11 +25,8 @@ public:
 private:
     Routine DownloadRemaining();
     Routine DownloadLeveLRes(LevelInfo& info);
-    void ShowProgress(int percent);
     void OnFailureDialogClick(Dialog& dialog, Object& button);
 
-    Ref<MaskProgressBar> progressBar;
-    Ref<Text> progressText;
     Ref<Text> updateText;
 
     std::vector<LevelInfo> downloadList;

@@ -1,13 +1,11 @@
 #include "modes/tournament/event_res_download_dialog.h"
 
 #include "core/prelude.h"
-#include "core/ui/mask_progress_bar.h"
 #include "modes/tournament/weekend_event_manager.h"
 
 namespace lexivo {
 namespace {
 
-constexpr double kPollInterval = 0.1;
 constexpr int kCatchUpSteps = 4;
 constexpr double kCatchUpInterval = 0.25;
 
@@ -20,11 +18,9 @@ constexpr int kTabContinued = 2;
 }  // namespace
 
 void EventResDownloadDialog::Bind(Fields& fields) {
-    GeneralDialog::Bind(fields);
+    DownloadDialog::Bind(fields);
     fields("downloading", downloading);
     fields("fail", fail);
-    fields("progressBar", progressBar);
-    fields("progressText", progressText);
 }
 
 void EventResDownloadDialog::StartDownloadRes(const std::string& url, const std::string& resName) {
@@ -61,9 +57,9 @@ Routine EventResDownloadDialog::DownLoadRes() {
 
 Routine EventResDownloadDialog::ContinueDownload() {
     if (!m_Www) co_return;
-    const int step = std::max((RealProgress() - currentProgress) / kCatchUpSteps, 0);
+    const int step = std::max((RealProgress() - ShownProgress()) / kCatchUpSteps, 0);
     for (int i = 0; i < kCatchUpSteps; ++i) {
-        ShowProgress(currentProgress + step);
+        ShowProgress(ShownProgress() + step);
         co_await Seconds(kCatchUpInterval);
     }
     if (m_Www->IsDone()) {
@@ -75,12 +71,6 @@ Routine EventResDownloadDialog::ContinueDownload() {
 
 int EventResDownloadDialog::RealProgress() const {
     return static_cast<int>(m_Www->Progress() * 100);
-}
-
-void EventResDownloadDialog::ShowProgress(int percent) {
-    currentProgress = percent;
-    progressBar->SetProgress(percent);
-    progressText->SetText(fmt::format("{}%", percent));
 }
 
 void EventResDownloadDialog::OnDownRequestComplete() {

@@ -4,14 +4,12 @@
 
 #include <optional>
 
-#include "core/general_dialog.h"
+#include "core/download_dialog.h"
 #include "core/http/download.h"
 
 namespace lexivo {
 
-class MaskProgressBar;
-
-class EventResDownloadDialog : public GeneralDialog {
+class EventResDownloadDialog : public DownloadDialog {
 public:
     // The player has given up.
     Callback<> OnDialogClose;
@@ -30,7 +28,6 @@ private:
     Routine DownLoadRes();
     Routine ContinueDownload();
     int RealProgress() const;
-    void ShowProgress(int percent);
     void OnDownRequestComplete();
     void OnDownloadFail();
     void AskAboutCancelling(int type);
@@ -39,14 +36,10 @@ private:
     // The two panels.
     Ref<Object> downloading;
     Ref<Object> fail;
-    Ref<MaskProgressBar> progressBar;
-    Ref<Text> progressText;
 
     std::string m_Url;
     std::string m_ResName;
     std::optional<Download> m_Www;
-    // In percent, as shown.
-    int currentProgress = 0;
     // The bar and the completion wait while the player decides about cancelling; the transfer goes on.
     bool isDownloadPause = false;
     Job m_CatchingUp;

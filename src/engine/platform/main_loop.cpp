@@ -21,7 +21,7 @@ constexpr double kMinimizedStepInterval = 0.5;
 }  // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
-    Renderer renderer(window);
+    Renderer renderer(window, PictureLoading::Background);
     double nextStep = RealTime();
     while (!engine.WantsToQuit()) {
         window.PumpEvents(engine);

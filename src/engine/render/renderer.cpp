@@ -10,7 +10,7 @@
 namespace engine {
 
 bool Renderer::IsStale() const {
-    return m_DrawnRevision != GetScene().Revision();
+    return m_DrawnRevision != GetScene().Revision() || m_Textures.HasNewPicture();
 }
 
 void Renderer::Draw() {

@@ -8,7 +8,8 @@ namespace engine {
 
 class Renderer {
 public:
-    explicit Renderer(RenderDevice& device) : m_Device(device), m_Textures(device) {}
+    explicit Renderer(RenderDevice& device, PictureLoading loading = PictureLoading::Blocking)
+        : m_Device(device), m_Textures(device, loading) {}
 
     // False while the last picture still shows the scene as it is.
     bool IsStale() const;

@@ -9,10 +9,15 @@ namespace {
 constexpr int kPageSide = 2048;
 // The atlas starts afresh when it has outgrown this, which sheds what earlier screens and window sizes left in it.
 constexpr size_t kMostPages = 2;
+// In frames. A screen that really needs more pages, on a very fine display, must not be packed anew every frame.
+constexpr uint64_t kShortestAtlasLife = 300;
 constexpr int kLargestPackedSide = 1024;
 constexpr int kLargestPackedArea = 400 * 400;
 constexpr size_t kLargePictureBudget = 32 << 20;
 constexpr int kCoarsestLevel = 3;
+// Textures of more pixels than this are slow to decode, and come with a ready-made copy at the stand-in level.
+constexpr float kLargestQuickArea = 1024 * 1024;
+constexpr int kStandInLevel = 2;
 
 // How often a texture is halved so that it is still a little finer than the screen, or very nearly as fine.
 int LevelFor(float pixelsPerTexel) {
@@ -25,11 +30,21 @@ uint64_t KeyOf(const Texture& texture, int level, bool gray) {
     return uint64_t{texture.Id()} << 8 | level << 1 | gray;
 }
 
-Bitmap DecodeOrBlank(const Texture& texture, int level, bool gray) {
-    Bitmap bitmap({1, 1});
-    Guard(nullptr, [&] { bitmap = texture.Decode(level); });
+Bitmap Decode(const Texture& texture, int level, bool gray) {
+    Bitmap bitmap = texture.Decode(level);
     if (gray) bitmap.Desaturate();
     return bitmap;
+}
+
+// A damaged picture is reported once, and then drawn as nothing.
+Bitmap OrBlank(const std::function<Bitmap()>& decode) {
+    Bitmap bitmap({1, 1});
+    Guard(nullptr, [&] { bitmap = decode(); });
+    return bitmap;
+}
+
+bool IsReady(const std::future<Bitmap>& decoding) {
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -40,9 +55,13 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::BeginFrame() {
-    if (m_Pages.size() > kMostPages) ClearAtlas();
+    if (m_Pages.size() > kMostPages && m_Frame >= m_AtlasKeptUntil) {
+        ClearAtlas();
+        m_AtlasKeptUntil = m_Frame + kShortestAtlasLife;
+    }
     DropUnusedLargePictures();
     ++m_Frame;
+    StoreDecoded();
 }
 
 const TextureCache::Placement& TextureCache::White() {
@@ -52,25 +71,51 @@ const TextureCache::Placement& TextureCache::White() {
 
 const TextureCache::Placement& TextureCache::Get(const Texture& texture, float pixelsPerTexel, bool gray) {
     const int level = LevelFor(pixelsPerTexel);
+    if (const Placement* loaded = FindLoaded(texture, level, gray)) return *loaded;
+
+    const uint64_t key = KeyOf(texture, level, gray);
+    const bool slow = level < kStandInLevel && texture.Size().x * texture.Size().y > kLargestQuickArea;
+    if (!slow || m_Loading == PictureLoading::Blocking)
+        return Store(key, OrBlank([&] { return Decode(texture, level, gray); }));
+
+    if (!m_Decoding.contains(key)) m_Decoding[key] = std::async(std::launch::async, Decode, texture, level, gray);
+    const Placement* coarser = FindLoaded(texture, level + 1, gray);
+    return coarser ? *coarser : Get(texture, 1.0f / (1 << kStandInLevel), gray);
+}
+
+const TextureCache::Placement* TextureCache::FindLoaded(const Texture& texture, int level, bool gray) {
     if (const auto packed = m_Sprites.find(KeyOf(texture, level, gray)); packed != m_Sprites.end())
-        return packed->second;
+        return &packed->second;
     // A large picture that is zooming makes do with the next finer level, rather than being decoded again.
     for (const int usable : {level, std::max(level - 1, 0)}) {
         if (const auto large = m_Large.find(KeyOf(texture, usable, gray)); large != m_Large.end()) {
             large->second.lastFrame = m_Frame;
-            return large->second.placement;
+            return &large->second.placement;
         }
     }
+    return nullptr;
+}
 
-    const Bitmap bitmap = DecodeOrBlank(texture, level, gray);
-    const uint64_t key = KeyOf(texture, level, gray);
-    if (std::max(bitmap.size.x, bitmap.size.y) <= kLargestPackedSide &&
-        bitmap.size.x * bitmap.size.y <= kLargestPackedArea) {
+const TextureCache::Placement& TextureCache::Store(uint64_t key, const Bitmap& bitmap) {
+    const Vec2i size = bitmap.size;
+    if (std::max(size.x, size.y) <= kLargestPackedSide && size.x * size.y <= kLargestPackedArea)
         return m_Sprites[key] = Pack(bitmap);
-    }
-    const Placement placement{m_Device.CreateTexture(bitmap.size), {Vec2(0), Vec2(1)}, bitmap.IsOpaque()};
+
+    const Placement placement{m_Device.CreateTexture(size), {Vec2(0), Vec2(1)}, bitmap.IsOpaque()};
     m_Device.UpdateTexture(placement.texture, {0, 0}, bitmap);
     return (m_Large[key] = {placement, bitmap.pixels.size() * sizeof(Color32), m_Frame}).placement;
+}
+
+bool TextureCache::HasNewPicture() const {
+    return std::ranges::any_of(m_Decoding, [](const auto& entry) { return IsReady(entry.second); });
+}
+
+// One a frame, since handing a picture to the device takes time too.
+void TextureCache::StoreDecoded() {
+    const auto ready = std::ranges::find_if(m_Decoding, [](const auto& entry) { return IsReady(entry.second); });
+    if (ready == m_Decoding.end()) return;
+    Store(ready->first, OrBlank([&] { return ready->second.get(); }));
+    m_Decoding.erase(ready);
 }
 
 const TextureCache::PlacedGlyph& TextureCache::Get(Font& font, const GlyphImageKey& key) {

@@ -3,6 +3,7 @@
 // when they have gone out of use and memory is short.
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/render/font.h"
@@ -11,6 +12,12 @@
 namespace engine {
 
 class Texture;
+
+// What happens in the frame that first shows a picture which is slow to decode.
+enum class PictureLoading {
+    Blocking,    // the frame waits for it
+    Background,  // a coarser copy stands in until it is ready
+};
 
 class TextureCache {
 public:
@@ -25,12 +32,14 @@ public:
         Rect bounds;
     };
 
-    explicit TextureCache(RenderDevice& device) : m_Device(device) {}
+    TextureCache(RenderDevice& device, PictureLoading loading) : m_Device(device), m_Loading(loading) {}
     TextureCache(const TextureCache&) = delete;
     ~TextureCache();
 
     // Placements are good until the next call of this.
     void BeginFrame();
+    // A picture has been decoded in the background, and the next frame would show it.
+    bool HasNewPicture() const;
 
     const Placement& White();
     const Placement& Get(const Texture& texture, float pixelsPerTexel, bool gray);
@@ -48,13 +57,18 @@ private:
         uint64_t lastFrame;
     };
 
+    const Placement* FindLoaded(const Texture& texture, int level, bool gray);
+    const Placement& Store(uint64_t key, const Bitmap& bitmap);
+    void StoreDecoded();
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);
     void ClearAtlas();
     void DropUnusedLargePictures();
 
     RenderDevice& m_Device;
+    PictureLoading m_Loading;
     uint64_t m_Frame = 0;
+    uint64_t m_AtlasKeptUntil = 0;
 
     std::vector<TextureId> m_Pages;
     std::vector<Shelf> m_Shelves;
@@ -64,6 +78,7 @@ private:
     std::unordered_map<uint64_t, PlacedGlyph> m_Glyphs;
 
     std::unordered_map<uint64_t, LargePicture> m_Large;
+    std::unordered_map<uint64_t, std::future<Bitmap>> m_Decoding;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/null_device.h"
+#include "support/wait_until.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,17 @@ TEST_F(Drawing, AScreenOfWidgetsTakesAFewBatches) {
     Wait(0.5);
     m_Renderer.Draw();
     EXPECT_THAT(m_Renderer.LastFrame().batches.size(), testing::AllOf(testing::Gt(0), testing::Le(4)));
+}
+
+TEST_F(Drawing, ALargePictureShowsAtOnceAndSharpensWhenItIsDecoded) {
+    Renderer renderer(m_Device, PictureLoading::Background);
+    Load(R"(<image sprite="Backdrops/home"/>)");
+    renderer.Draw();
+    const TextureId standIn = renderer.LastFrame().batches.at(0).texture;
+    ASSERT_TRUE(support::WaitUntil([&] { return renderer.IsStale(); }));
+    renderer.Draw();
+    EXPECT_NE(renderer.LastFrame().batches.at(0).texture, standIn);
+    EXPECT_FALSE(renderer.IsStale());
 }
 
 TEST_F(Drawing, ADamagedPictureIsReportedOnce) {

@@ -53,6 +53,7 @@ public:
     static void StopBgm();
     // A new sound cuts off the previous one on its channel; there are two, so that two effects can overlap.
     static void PlaySound(std::string_view name);
+    static void StopSound();
     static void PlayOtherSound(std::string_view name);
     static void PlayOtherSound(engine::AudioClipPtr clip);
 

@@ -42,6 +42,10 @@ void GameMain::PlaySound(std::string_view name) {
     if (Instance()) PlayEffect(Instance()->m_SoundAudioSource, ResourceManager::LoadAudioClip(name));
 }
 
+void GameMain::StopSound() {
+    if (Instance() && Instance()->m_SoundAudioSource) Instance()->m_SoundAudioSource->Stop();
+}
+
 void GameMain::PlayOtherSound(std::string_view name) {
     PlayOtherSound(ResourceManager::LoadAudioClip(name));
 }

@@ -1,0 +1,151 @@
+// The level-complete screen's life cycle, and the dialogs and screens to which it leads.
+#include "levels/complete_main.h"
+
+#include "core/app_facade.h"
+#include "core/prelude.h"
+#include "core/time_util.h"
+#include "core/ui/drag_handler.h"
+#include "levels/rate_prompt.h"
+#include "modes/daily/daily_score_util.h"
+#include "modes/tournament/weekend_event_manager.h"
+#include "promo/fortello_helper.h"
+#include "store/ad_manager.h"
+#include "store/billing_manager.h"
+
+namespace lexivo {
+namespace {
+
+constexpr float kRatePromptDelay = 0.5f;
+constexpr float kSubscriptionDelay = 0.75f;
+constexpr float kFortelloDelay = 1;
+
+constexpr int kButtonsY = 312;
+constexpr int kButtonsYOverBanner = 370;
+
+constexpr int kMostRatePrompts = 3;
+constexpr int64_t kRatePromptIntervalMs = 2 * 24 * 60 * 60 * 1000;
+constexpr int kSubscriptionAfterUnlock = 4;
+
+bool IsRatePromptDue(int64_t now) {
+    const GameData& data = GameData::GetInstance();
+    return data.GetInt(KeyDef::GD_GUIDE_RATE_SHOW_COUNT) < kMostRatePrompts &&
+           data.GetLong(KeyDef::GD_GUIDE_RATE_START_TIME) > 0 && RatePrompt::CanRate() &&
+           data.GetLong(KeyDef::GD_GUIDE_RATE_LAST_SHOW_TIME) <= now - kRatePromptIntervalMs &&
+           !data.GetBool(KeyDef::GD_GUIDE_RATE_FINISHED);
+}
+
+}  // namespace
+
+void CompleteMain::Bind(Fields& fields) {
+    LayerMain::Bind(fields);
+    fields("m_ScoreText", m_ScoreText);
+    fields("m_CoinText", m_CoinText);
+    fields("m_CoinIcon", m_CoinIcon);
+    fields("m_Blast", m_Blast);
+    fields("m_ChestTemplate", m_ChestTemplate);
+    fields("m_AwingCoin", m_AwingCoin);
+}
+
+void CompleteMain::OnCreate() {
+    LayerMain::OnCreate();
+    AdManager::AddADUpdateListener({this, &CompleteMain::OnADUpdate});
+    BillingManager::AddPurchaseUpdateListener({this, &CompleteMain::OnPurchaseUpdate});
+}
+
+void CompleteMain::OnStart() {
+    Child<DragHandler>("dictionary").onDragEvent = {this, &CompleteMain::ShowDictionary};
+}
+
+void CompleteMain::OnShow() {
+    isAfterVideo = false;
+    UpdateCoins();
+    CallLater(kRatePromptDelay, [this] { ShowGuideRate(); });
+    CallLater(kSubscriptionDelay, [this] { CheckSubscription(); });
+    CallLater(kFortelloDelay, [this] { FortelloHelper::GetInstance().Check(levelId); });
+    if (std::exchange(m_ResultIsWaiting, false)) ShowResult();
+}
+
+bool CompleteMain::HandleMessage(const Message& msg) {
+    if (msg.what != MsgCode::MSG_COMPLETE_CROSSWORD) return false;
+    levelId = msg.arg1;
+    Child("dictionary").SetActive(msg.arg2 == 1);
+    selectedWordCache = msg.Obj<std::string>();
+    m_ResultIsWaiting = !IsVisible();
+    if (IsVisible()) ShowResult();
+    return true;
+}
+
+bool CompleteMain::OnBannerChange(int bannerHeight) {
+    Object& buttons = Child("buttons");
+    buttons.SetAnchoredPosition({buttons.AnchoredPosition().x, bannerHeight != 0 ? kButtonsYOverBanner : kButtonsY});
+    return true;
+}
+
+void CompleteMain::OnClick(Object& button) {
+    if (!CanClick()) return;
+    const std::string& name = button.Name();
+    if (name == "next") {
+        OnNext();
+    } else if (name == "next2") {
+        m_GameMain->PlayNextLevel(true);
+    } else if (name == "btn_collect") {
+        AdManager::Instance()->WatchVideo(AdManager::VIDEO_ENTRANCE_CROSSWARD_COMPLETE_BONUS, levelId);
+    } else if (name == "coin_add") {
+        PushLayer(LayerDef::DIALOG_SHOP);
+        AppUtils::Upload101WithEntrance(StatCode::WORD_SHOP_ENTER, "", "3");
+    } else if (name == "dictionary") {
+        ShowDictionary("");
+    }
+}
+
+void CompleteMain::OnNext() {
+    GameData& data = GameData::GetInstance();
+    AdManager::ShowFullScreenAd(AdManager::AD_LEVEL_OVER_FULLSCREEN);
+    if (!data.GetBool(KeyDef::GD_GUIDE_DAILY_CHALLENGE) && DailyScoreUtil::IsDailyChallengeUnlock()) {
+        GeneralDialog::ShowGeneralDialog("GuideDailyChallenge1", *m_GameMain, {this, &CompleteMain::OnDailyGuideClick});
+        data.SetBool(KeyDef::GD_GUIDE_DAILY_CHALLENGE, true);
+    } else if (!data.GetBool(KeyDef::GD_WEEKEND_EVENT_HAS_GUIDE) && WeekendEventManager::HasEventUnlock()) {
+        data.SetBool(KeyDef::GD_WEEKEND_EVENT_HAS_GUIDE, true);
+        WeekendEventManager::Instance()->ShowEventUnlock1();
+    } else {
+        m_GameMain->PlayNextLevel(false);
+    }
+}
+
+void CompleteMain::OnDailyGuideClick(Dialog& dialog, Object& button) {
+    if (button.Name() != GeneralDialog::BUTTON_POSITIVE) return;
+    dialog.Dissmiss();
+    PushLayer(LayerDef::LAYER_HOME);
+    Stack().DispatchMessage(LayerDef::LAYER_HOME, Message::Obtain(MsgCode::MSG_DAILY_CHALLENGE_GUIDE_HOME));
+}
+
+void CompleteMain::ShowDictionary(const std::string& word) {
+    // A drag on the tab arrives here at each of its steps.
+    if (Stack().IsCurrentLayer(LayerDef::DIALOG_DICTIONARY)) return;
+    Stack().PushLayer(LayerDef::DIALOG_DICTIONARY,
+                      Message{.what = MsgCode::MSG_SHOW_DICTIONARY, .arg1 = levelId, .extra = selectedWordCache, .obj = word});
+    AppUtils::Upload101WithTab(StatCode::WORD_DICTIONARY_OUT, levelId);
+    AppUtils::Upload101WithTab(StatCode::WORD_DICTIONARY_USE, levelId);
+}
+
+void CompleteMain::ShowGuideRate() {
+    const int64_t now = TimeUtil::GetCurrentTimeStamp();
+    if (!IsRatePromptDue(now)) return;
+    AppUtils::Upload101WithTab(StatCode::WORD_RATE_SHOW, 0);
+    GameData::GetInstance().SetLong(KeyDef::GD_GUIDE_RATE_LAST_SHOW_TIME, now);
+    GameData::GetInstance().AddInt(KeyDef::GD_GUIDE_RATE_SHOW_COUNT, 1);
+    RatePrompt::Show(*m_GameMain);
+}
+
+void CompleteMain::CheckSubscription() {
+    GameData& data = GameData::GetInstance();
+    if (!data.GetBool(KeyDef::GD_SHOW_SUBS_AFTER_DISCO_UNLOCK) || BillingManager::IsInSubsciption() ||
+        !APPFacade::Instance().IsFromBuyChannel()) {
+        return;
+    }
+    Stack().PushLayer(LayerDef::DIALOG_SUBSCRIPTION,
+                      Message::Obtain(MsgCode::MSG_TO_SUBSCRIPTION_ENTRANCE, kSubscriptionAfterUnlock, 0, ""));
+    data.SetBool(KeyDef::GD_SHOW_SUBS_AFTER_DISCO_UNLOCK, false);
+}
+
+}  // namespace lexivo

@@ -1,0 +1,70 @@
+// The layer "Complete", which follows every level of the catalogue. It counts up the score and the chapter's progress,
+// pays the level's coins, and leads on to the next level or, once each, to the guide of a newly unlocked mode.
+#pragma once
+
+#include <vector>
+
+#include "core/dialog.h"
+#include "levels/level_config.h"
+
+namespace lexivo {
+
+class CompleteMain : public LayerMain {
+public:
+    void OnShow() override;
+    void OnClick(Object& button) override;
+    bool HandleMessage(const Message& msg) override;
+    void OnBackPressed() override {}
+    bool OnBannerChange(int bannerHeight) override;
+    void Bind(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    // The result.
+    void ShowResult();
+    void AddChest(const MiddleLevelConfig& chapter);
+    Routine UpdateScoreText();
+    void UpdateComplete();
+    void ShowProgressText(int completed);
+    void ShowBtn();
+
+    // The coins.
+    bool IsCoinRewardPaid() const;
+    bool addCollectCoin(const Object& from);
+    void collectPlayNextLevel();
+    void UpdateCoins();
+    void OnADUpdate(int rewardVideoState, int bannerState, int bannerSize);
+    void OnPurchaseUpdate(bool removeAd, int addCoin, int skuIndex, bool userBuy);
+
+    // Where the screen leads.
+    void OnNext();
+    void OnDailyGuideClick(Dialog& dialog, Object& button);
+    void ShowDictionary(const std::string& word);
+    void ShowGuideRate();
+    void CheckSubscription();
+
+    Ref<Text> m_ScoreText;
+    Ref<Text> m_CoinText;
+    Ref<Object> m_CoinIcon;
+    Ref<ParticleSystem> m_Blast;
+    TemplatePtr m_ChestTemplate;
+    TemplatePtr m_AwingCoin;
+
+    int levelId = 0;
+    int levelCoin = 0;
+    // The chapter's completed levels, and all of them.
+    int progress = 0;
+    int levelCount = 1;
+    // The level's words, joined by "|".
+    std::string selectedWordCache;
+    std::vector<Ref<Object>> m_Chests;
+    // The coins that are being paid are the video's bonus.
+    bool isAfterVideo = false;
+    // A result has come while the screen's push was still waiting its turn.
+    bool m_ResultIsWaiting = false;
+};
+
+}  // namespace lexivo

@@ -18,6 +18,8 @@ Settings::Keys Settings::Bind() {
         {"services.dictionary_key", &services.dictionaryKey},
         {"services.privacy_policy", &services.privacyPolicy},
         {"services.terms_of_service", &services.termsOfService},
+        {"services.social_page", &services.socialPage},
+        {"services.ad_choices", &services.adChoices},
     };
 }
 

@@ -19,6 +19,8 @@ struct ServiceAddresses {
 
     std::string privacyPolicy;
     std::string termsOfService;
+    std::string socialPage;
+    std::string adChoices;
 
     static ServiceAddresses& Get() { return engine::Global<ServiceAddresses>(); }
 };

@@ -34,7 +34,8 @@ std::optional<Json> EntriesOf(const Download& reply) {
     if (reply.Bytes().size() <= std::string_view("[]").size()) return Json::array();
     std::optional<Json> entries = ParseJson(reply.Bytes());
     const auto isObject = [](const Json& entry) { return entry.is_object(); };
-    if (!entries || !entries->is_array() || !std::all_of(entries->begin(), entries->end(), isObject)) return std::nullopt;
+    if (!entries || !entries->is_array() || !std::all_of(entries->begin(), entries->end(), isObject))
+        return std::nullopt;
     return entries;
 }
 
@@ -149,7 +150,8 @@ void DictionaryDialog::ShowPage(Page page) {
 void DictionaryDialog::ShowWordInfo(const WordInfo& info) {
     ShowPage(Page::Details);
     wordInfoArea->Descendant("Sound").SetActive(info.audioClip != nullptr);
-    SceneUtil::SetText(wordInfoArea->Descendant("Title"), engine::ToUpper(info.word.substr(0, 1)) + info.word.substr(1));
+    SceneUtil::SetText(wordInfoArea->Descendant("Title"),
+                       engine::ToUpper(info.word.substr(0, 1)) + info.word.substr(1));
     SceneUtil::SetText(wordInfoArea->Descendant("Definition"), info.definition);
     SceneUtil::SetText(wordInfoArea->Descendant("From"), info.from);
     Object& content = wordInfoArea->Descendant("Content");

@@ -122,8 +122,9 @@ void CompleteMain::OnDailyGuideClick(Dialog& dialog, Object& button) {
 void CompleteMain::ShowDictionary(const std::string& word) {
     // A drag on the tab arrives here at each of its steps.
     if (Stack().IsCurrentLayer(LayerDef::DIALOG_DICTIONARY)) return;
-    Stack().PushLayer(LayerDef::DIALOG_DICTIONARY,
-                      Message{.what = MsgCode::MSG_SHOW_DICTIONARY, .arg1 = levelId, .extra = selectedWordCache, .obj = word});
+    Stack().PushLayer(
+        LayerDef::DIALOG_DICTIONARY,
+        Message{.what = MsgCode::MSG_SHOW_DICTIONARY, .arg1 = levelId, .extra = selectedWordCache, .obj = word});
     AppUtils::Upload101WithTab(StatCode::WORD_DICTIONARY_OUT, levelId);
     AppUtils::Upload101WithTab(StatCode::WORD_DICTIONARY_USE, levelId);
 }

@@ -104,7 +104,8 @@ bool CompleteMain::addCollectCoin(const Object& from) {
     Callback<> onPaid;
     if (isAfterVideo) onPaid = {this, [this] { CallLater(kLeaveDelay, [this] { collectPlayNextLevel(); }); }};
     CoinUtil::PayReward(levelCoin, from,
-                        {m_CoinIcon, m_CoinText, m_AwingCoin, AwingCoinController::AWING_COIN_LAYER_COMPLETEMAIN}, onPaid);
+                        {m_CoinIcon, m_CoinText, m_AwingCoin, AwingCoinController::AWING_COIN_LAYER_COMPLETEMAIN},
+                        onPaid);
     GameData::GetInstance().SetInt(KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL, levelId);
     return true;
 }

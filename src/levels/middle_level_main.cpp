@@ -52,7 +52,8 @@ bool MiddleLevelMain::HandleMessage(const Message& msg) {
 
 void MiddleLevelMain::PlayLevel(const Object& button) {
     const auto chapter = std::any_cast<MiddleLevelRef>(SceneUtil::GetTagObject(button));
-    m_GameMain->PlayLevel(chapter->parentIndex, chapter->index, SceneUtil::GetTagData(button), true, GameMain::kFromChapter);
+    m_GameMain->PlayLevel(chapter->parentIndex, chapter->index, SceneUtil::GetTagData(button), true,
+                          GameMain::kFromChapter);
 }
 
 void MiddleLevelMain::Init(const TopLevelConfig& topLevelConfig, int index) {
@@ -67,7 +68,8 @@ void MiddleLevelMain::Init(const TopLevelConfig& topLevelConfig, int index) {
     SceneUtil::SetImage(Child("backdrop"), LandmarkData::Instance()->GetLandmark(topLevelConfig.index));
 
     const std::deque<LevelConfig>& levels = topLevelConfig.middleLevels.at(index).levels;
-    if (LevelProgress::StateOf(levels.front()) == LevelState::Locked) LevelProgress::SetState(levels.front(), LevelState::Normal);
+    if (LevelProgress::StateOf(levels.front()) == LevelState::Locked)
+        LevelProgress::SetState(levels.front(), LevelState::Normal);
     for (const LevelConfig& level : levels) AddLevel(level);
 }
 

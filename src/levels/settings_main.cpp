@@ -62,7 +62,9 @@ void SettingsMain::OnShow() {
     Child("news").SetActive(false);
     FitPanelToRows();
     versionUpdateNotify->GetVersionInfo({this, [this](bool success) {
-                                             if (success) m_Dot->SetActive(versionUpdateNotify->Try2ShowVersionUpdate(true, {}, false));
+                                             if (success)
+                                                 m_Dot->SetActive(
+                                                     versionUpdateNotify->Try2ShowVersionUpdate(true, {}, false));
                                          }});
 }
 

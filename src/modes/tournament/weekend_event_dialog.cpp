@@ -150,7 +150,12 @@ void WeekendEventDialog::ShowOwnPlace() {
     Object& number = m_MyRank->Descendant("Rank");
     number.SetActive(rank > 1);
     SceneUtil::SetText(number, fmt::format("#{}", rank));
-    ShowRewards(m_MyReward->Descendant("reward"), rewardTemplate2, Manager().GetRewardInfo(rank), RewardIcon::Own);
+
+    Object& items = m_MyReward->Descendant("reward");
+    ShowRewards(items, rewardTemplate2, Manager().GetRewardInfo(rank), RewardIcon::Own);
+    if (Object* advice = m_MyReward->TryDescendant("no_reward")) {
+        advice->SetActive(items.ChildCount() == 0 && !Manager().eventFinished);
+    }
 }
 
 void WeekendEventDialog::CacheOwnReward() const {

@@ -3,7 +3,6 @@
 #include "core/prelude.h"
 #include "modes/daily/daily_score_util.h"
 #include "modes/tournament/i_scroll_rect.h"
-#include "modes/tournament/user_info_dialog.h"
 #include "modes/tournament/weekend_event_manager.h"
 
 namespace lexivo {
@@ -36,14 +35,10 @@ std::string GeneralRankDialog::GetNextFreshDaysText() {
 }
 
 void GeneralRankDialog::OnShow() {
-    CoinUtil::UpdateCoins(GetObject());
+    RankingDialog::OnShow();
     const bool unlocked = DailyScoreUtil::IsDailyChallengeUnlock();
     m_StartButton->SetActive(unlocked);
     m_StartButtonGray->SetActive(!unlocked);
-}
-
-void GeneralRankDialog::OnTranslucentShow() {
-    CoinUtil::UpdateCoins(GetObject());
 }
 
 bool GeneralRankDialog::HandleMessage(const Message& msg) {
@@ -76,17 +71,8 @@ IScrollRect& GeneralRankDialog::ListOf(int tab) const {
     return tab == kZelkTab ? *m_ZelkScrollRect : *m_DailyChallengeScrollRect;
 }
 
-void GeneralRankDialog::OnClick(Object& button) {
-    if (!CanClick()) return;
-    const std::string& name = button.Name();
-    if (name == "close") {
-        OnBackPressed();
-    } else if (name == "coin_add") {
-        PushLayer(LayerDef::DIALOG_SHOP);
-        AppUtils::Upload101WithEntrance(StatCode::WORD_SHOP_ENTER);
-    } else if (name == "edit") {
-        UserInfoDialog::Open(*m_GameMain);
-    } else if (name == "tab_zelk") {
+void GeneralRankDialog::OnOtherClick(const std::string& name) {
+    if (name == "tab_zelk") {
         SwitchTab(kZelkTab);
     } else if (name == "tab_daily_challenge") {
         SwitchTab(kDailyTab);

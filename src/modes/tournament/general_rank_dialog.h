@@ -2,13 +2,13 @@
 // the daily challenge, and from the player's own row to the profile dialog.
 #pragma once
 
-#include "core/dialog.h"
+#include "modes/tournament/ranking_dialog.h"
 
 namespace lexivo {
 
 class IScrollRect;
 
-class GeneralRankDialog : public Dialog {
+class GeneralRankDialog : public RankingDialog {
 public:
     // The server's ids of the two rankings.
     static constexpr int ID_DAILYCHALLENGE = 110;
@@ -22,11 +22,12 @@ public:
     static std::string GetNextFreshDaysText();
 
     void OnShow() override;
-    void OnTranslucentShow() override;
     bool HandleMessage(const Message& msg) override;
-    void OnClick(Object& button) override;
     void OnBackPressed() override;
     void Bind(Fields& fields) override;
+
+protected:
+    void OnOtherClick(const std::string& name) override;
 
 private:
     static constexpr int kNone = -1;

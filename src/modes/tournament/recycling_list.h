@@ -1,5 +1,5 @@
 // Shows a list of any length in a scroll view with a small pool of rows. As the content moves, the row that has left
-// the view on one side is refilled and put on the other. The view must be at least one row lower than the pool.
+// the view on one side is refilled and put on the other. The pool must have one row more than fit in the view.
 //
 // The content and the rows hang from their top edges. Other children of the content are left alone.
 #pragma once

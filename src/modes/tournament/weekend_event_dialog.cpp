@@ -5,7 +5,6 @@
 #include "modes/tournament/rank_reward.h"
 #include "modes/tournament/rank_row.h"
 #include "modes/tournament/recycling_list.h"
-#include "modes/tournament/user_info_dialog.h"
 #include "modes/tournament/weekend_event_manager.h"
 #include "store/ad_manager.h"
 
@@ -43,7 +42,7 @@ void WeekendEventDialog::OnCreate() {
 }
 
 void WeekendEventDialog::OnShow() {
-    CoinUtil::UpdateCoins(GetObject());
+    RankingDialog::OnShow();
     BuildBody();
     if (Manager().hasJoined) Manager().RequestRankInfo(WeekendEventManager::TYPE_EVENT);
     if (!Manager().eventFinished) {
@@ -52,10 +51,6 @@ void WeekendEventDialog::OnShow() {
         if (m_LevelCount == 0) AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_EVENT_LEVELS, 0, 0, "");
     }
     UpdateTimerText();
-}
-
-void WeekendEventDialog::OnTranslucentShow() {
-    CoinUtil::UpdateCoins(GetObject());
 }
 
 void WeekendEventDialog::BuildBody() {
@@ -173,19 +168,8 @@ void WeekendEventDialog::UpdateItem(Object& row, const RankEntry& entry, int ran
     ShowRewards(row.Descendant("reward"), rewardTemplate, Manager().GetRewardInfo(rank), RewardIcon::Row);
 }
 
-void WeekendEventDialog::OnClick(Object& button) {
-    if (!CanClick()) return;
-    const std::string& name = button.Name();
-    if (name == "close") {
-        OnBackPressed();
-    } else if (name == "coin_add") {
-        PushLayer(LayerDef::DIALOG_SHOP);
-        AppUtils::Upload101WithEntrance(StatCode::WORD_SHOP_ENTER);
-    } else if (name == "btn_play") {
-        Play();
-    } else if (name == "edit") {
-        UserInfoDialog::Open(*m_GameMain);
-    }
+void WeekendEventDialog::OnOtherClick(const std::string& name) {
+    if (name == "btn_play") Play();
 }
 
 void WeekendEventDialog::Play() {

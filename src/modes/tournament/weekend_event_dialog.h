@@ -4,24 +4,23 @@
 
 #include <string_view>
 
-#include "core/dialog.h"
 #include "modes/tournament/event_replies.h"
+#include "modes/tournament/ranking_dialog.h"
 
 namespace lexivo {
 
 class RecyclingList;
 
-class WeekendEventDialog : public Dialog {
+class WeekendEventDialog : public RankingDialog {
 public:
     void OnShow() override;
-    void OnTranslucentShow() override;
     bool HandleMessage(const Message& msg) override;
-    void OnClick(Object& button) override;
     void OnBackPressed() override;
     void Bind(Fields& fields) override;
 
 protected:
     void OnCreate() override;
+    void OnOtherClick(const std::string& name) override;
 
 private:
     void BuildBody();

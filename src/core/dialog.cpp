@@ -28,6 +28,15 @@ void Dialog::Dissmiss() {
     if (Stack().CanClick(*this)) PopLayer();
 }
 
+bool Dialog::IsOnTop() const {
+    return Stack().GetCurrentLayer() == this && !Stack().IsLayerAnimating();
+}
+
+Routine Dialog::Leave() {
+    while (!IsOnTop()) co_await NextFrame();
+    Dissmiss();
+}
+
 Object& Dialog::AddMask(const Object& refRt, Vec2 margin, MaskType maskType, std::string_view color) {
     Object* named = GetObject().TryDescendant("mask");
     Object& container = named ? *named : GetObject();

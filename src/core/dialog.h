@@ -36,6 +36,11 @@ public:
 protected:
     void OnCreate() override;
 
+    // Neither covered nor in a transition.
+    bool IsOnTop() const;
+    // Closes a dialog of the scene as soon as it is on top. Being a routine, it never outlasts this showing.
+    Routine Leave();
+
     bool m_BanEscape = false;
     // With one, the back key clicks this button rather than closing the dialog behind its listener's back.
     Ref<Object> m_BackButton;

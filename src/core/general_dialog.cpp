@@ -50,7 +50,7 @@ GeneralDialog& GeneralDialog::ShowNotice(std::string title, std::string message,
 }
 
 void GeneralDialog::DissmissWhenOnTop() {
-    if (Stack().GetCurrentLayer() == this && !Stack().IsLayerAnimating()) return Dissmiss();
+    if (IsOnTop()) return Dissmiss();
     CallLater(engine::kDeltaTime, [this] { DissmissWhenOnTop(); });
 }
 

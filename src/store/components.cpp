@@ -4,6 +4,9 @@
 #include "store/awing_chest_controller.h"
 #include "store/awing_coin_controller.h"
 #include "store/billing_manager.h"
+#include "store/piggy_bank_complete_main.h"
+#include "store/piggy_bank_dialog_main.h"
+#include "store/piggy_belly.h"
 #include "store/prop_util.h"
 #include "store/support_main.h"
 
@@ -14,6 +17,9 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
     registry.Add<AwingChestController>("AwingChestController");
     registry.Add<AwingCoinController>("AwingCoinController");
     registry.Add<BillingManager>("BillingManager");
+    registry.Add<PiggyBankCompleteMain>("PiggyBankCompleteMain");
+    registry.Add<PiggyBankDialogMain>("PiggyBankDialogMain");
+    registry.Add<PiggyBelly>("PiggyBelly");
     registry.Add<PropUtil>("PropUtil");
     registry.Add<SupportMain>("SupportMain");
 }

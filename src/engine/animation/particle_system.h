@@ -19,6 +19,8 @@ public:
     bool IsPlaying() const { return !m_Paused && (m_Emitting || !m_Particles.empty()); }
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
 
+    // Seconds of emission at the rate; 0 is for ever.
+    void SetDuration(float seconds) { m_Duration = seconds; }
     int MaxParticles() const { return m_MaxParticles; }
     void SetMaxParticles(int count) { m_MaxParticles = count; }
     Vec2 StartSize() const { return m_StartSize; }

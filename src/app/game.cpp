@@ -8,28 +8,52 @@
 namespace lexivo {
 namespace {
 
+std::array<std::string*, 4> BasesOf(ServiceAddresses& addresses) {
+    return {&addresses.time, &addresses.version, &addresses.content, &addresses.dictionary};
+}
+
 // The game adds paths that begin with a slash.
 ServiceAddresses WithoutClosingSlashes(ServiceAddresses addresses) {
-    for (std::string* base : {&addresses.time, &addresses.version, &addresses.content, &addresses.dictionary}) {
+    for (std::string* base : BasesOf(addresses)) {
         while (base->ends_with('/')) base->pop_back();
     }
     return addresses;
+}
+
+void LeaveTheRestTo(const host::DesktopHost& host, ServiceAddresses& addresses) {
+    const auto fill = [](std::string& address, const std::string& own) {
+        if (address.empty()) address = own;
+    };
+    for (std::string* base : BasesOf(addresses)) fill(*base, host.ServerAddress());
+    fill(addresses.privacyPolicy, host.PrivacyPage());
+    fill(addresses.termsOfService, host.TermsPage());
+    fill(addresses.socialPage, host.AboutPage());
+    // The terms say all there is to say of adverts: none is real.
+    fill(addresses.adChoices, host.TermsPage());
 }
 
 }  // namespace
 
 Game::Game(GameOptions options) {
     if (!options.engine.assets) options.engine.assets = engine::FileSource::FromFolder(DataDirectory() / "assets");
-    options.engine.host = ChooseHost(options);
+    options.settings.services = WithoutClosingSlashes(options.settings.services);
+    options.engine.host = StartHost(options);
     m_Engine.emplace(std::move(options.engine));
     RegisterAllComponents(m_Engine->Components());
-    ServiceAddresses::Get() = WithoutClosingSlashes(options.settings.services);
+    ServiceAddresses::Get() = options.settings.services;
+    if (m_DesktopHost) LeaveTheRestTo(*m_DesktopHost, ServiceAddresses::Get());
     m_Engine->LoadScene("Scene");
 }
 
-engine::Host* Game::ChooseHost(const GameOptions& options) {
+engine::Host* Game::StartHost(const GameOptions& options) {
     switch (options.hostKind) {
-        case HostKind::Desktop: return m_DesktopHost.get();
+        case HostKind::Desktop:
+            return &m_DesktopHost.emplace(host::HostOptions{.settings = options.settings.host,
+                                                            .clock = options.engine.clock,
+                                                            .filesDirectory = options.engine.filesDirectory,
+                                                            .contentFolder = DataDirectory() / "content",
+                                                            .contentAddress = options.settings.services.content,
+                                                            .socialPage = options.settings.services.socialPage});
         case HostKind::Manual: return options.engine.host;
         case HostKind::None: break;
     }

@@ -11,7 +11,7 @@
 
 #include "app/settings.h"
 #include "engine/engine.h"
-#include "engine/platform/bridge.h"
+#include "host/desktop_host.h"
 
 namespace lexivo {
 
@@ -38,10 +38,10 @@ public:
     static std::filesystem::path DataDirectory();
 
 private:
-    engine::Host* ChooseHost(const GameOptions& options);
+    engine::Host* StartHost(const GameOptions& options);
 
     // Ahead of the engine, which it must outlive.
-    std::unique_ptr<engine::Host> m_DesktopHost;
+    std::optional<host::DesktopHost> m_DesktopHost;
     std::optional<engine::Engine> m_Engine;
 };
 

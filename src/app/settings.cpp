@@ -10,7 +10,7 @@
 namespace lexivo {
 
 Settings::Keys Settings::Bind() {
-    return {
+    Keys keys{
         {"services.time", &services.time},
         {"services.version", &services.version},
         {"services.content", &services.content},
@@ -20,7 +20,28 @@ Settings::Keys Settings::Bind() {
         {"services.terms_of_service", &services.termsOfService},
         {"services.social_page", &services.socialPage},
         {"services.ad_choices", &services.adChoices},
+        {"host.wordnet_folder", &host.wordNetFolder},
+        {"host.store_page", &host.storePage},
+        {"adverts.banner", &host.banner},
+        {"adverts.full_screen", &host.fullScreenAdverts},
+        {"switches.consent_required", &host.consentRequired},
+        {"switches.paid_channel", &host.paidChannel},
+        {"switches.news_feed", &host.newsFeed},
+        {"switches.prize_slot", &host.prizeSlot},
+        {"switches.developer_panel", &host.developerPanel},
+        {"switches.newer_version", &host.newerVersion},
+        {"ab.news_offer", &host.ab.newsOffer},
+        {"ab.prize_slot_offer", &host.ab.prizeSlotOffer},
+        {"ab.subscription_every_time", &host.ab.subscriptionEveryTime},
+        {"ab.chapters_first", &host.ab.chaptersFirst},
+        {"ab.new_subscription_style", &host.ab.newSubscriptionStyle},
     };
+    for (auto& [code, terms] : host.redeemCodes) {
+        keys["redeem." + code + ".coins"] = &terms.coins;
+        keys["redeem." + code + ".last_day"] = &terms.lastDay;
+        keys["redeem." + code + ".sold_out"] = &terms.soldOut;
+    }
+    return keys;
 }
 
 namespace {
@@ -47,6 +68,13 @@ void ReadValue(const toml::node& node, const std::string& key, T& member) {
     if (!value || node.is_boolean() != std::is_same_v<T, bool>)
         Fail(node.source(), fmt::format("\"{}\" must be {}", key, kExpected<T>));
     member = *value;
+}
+
+void ReadValue(const toml::node& node, const std::string& key, std::optional<engine::DateTime>& member) {
+    const std::optional<toml::date> date = node.value<toml::date>();
+    if (!date || !engine::DateTime::IsValid(date->year, date->month, date->day))
+        Fail(node.source(), fmt::format("\"{}\" must be a date without quotes, such as 2027-12-31", key));
+    member = engine::DateTime(date->year, date->month, date->day);
 }
 
 void ReadTable(const toml::table& table, const std::string& prefix, const Settings::Keys& keys) {
@@ -76,7 +104,12 @@ Settings Settings::Load(const std::filesystem::path& file) {
 Settings Settings::Parse(std::string_view toml, const std::string& fileName) {
     Settings settings;
     try {
-        ReadTable(toml::parse(toml, fileName), "", settings.Bind());
+        const toml::table table = toml::parse(toml, fileName);
+        // The file itself names the redeem codes, and each brings its own keys.
+        if (const toml::table* codes = table["redeem"].as_table()) {
+            for (const auto& [code, terms] : *codes) settings.host.redeemCodes[std::string(code.str())] = {};
+        }
+        ReadTable(table, "", settings.Bind());
     } catch (const toml::parse_error& error) {
         Fail(error.source(), error.description());
     }

@@ -1,7 +1,11 @@
 #include "host/components.h"
 
+#include "host/panels/panel.h"
+
 namespace host {
 
-void RegisterHostComponents(engine::ComponentRegistry&) {}
+void RegisterHostComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Panel>("HostPanel");
+}
 
 }  // namespace host

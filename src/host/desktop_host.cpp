@@ -1,0 +1,83 @@
+#include "host/desktop_host.h"
+
+#include "host/consent.h"
+#include "host/device.h"
+#include "host/event_log.h"
+#include "host/extras/developer_panel.h"
+#include "host/extras/news_feed.h"
+#include "host/extras/prize_slot.h"
+#include "host/level_packs.h"
+#include "host/life_cycle.h"
+#include "host/store/adverts.h"
+#include "host/store/gift_offer.h"
+#include "host/store/redeem_desk.h"
+#include "host/store/test_store.h"
+#include "host/tournament/tournament.h"
+#include "host/updates.h"
+#include "host/web/web_services.h"
+
+namespace host {
+
+struct DesktopHost::Services {
+    explicit Services(const HostOptions& given) : options(given) {}
+
+    std::string OwnUnless(const std::string& given, std::string_view path = "") const {
+        return given.empty() ? web.AddressOf(path) : given;
+    }
+
+    const HostOptions options;
+    Context context{.settings = options.settings, .records = Records(options.filesDirectory / "host")};
+    WebServices web{context.settings, *options.clock, options.contentFolder, options.interfaceAddress};
+    BundleShelf shelf{options.contentFolder, OwnUnless(options.contentAddress)};
+
+    Device device{context, OwnUnless(options.socialPage, kAboutPage)};
+    LifeCycle lifeCycle{context};
+    Updates updates{context};
+    Consent consent{context};
+    EventLog eventLog{context, consent};
+    Adverts adverts{context};
+    TestStore store{context};
+    RedeemDesk redeemDesk{context};
+    GiftOffer giftOffer{context, shelf};
+    LevelPacks levelPacks{context, shelf};
+    Tournament tournament{context, shelf, options.contentFolder / "tournament"};
+    NewsFeed newsFeed{context};
+    PrizeSlot prizeSlot{context};
+    DeveloperPanel developerPanel{context, store};
+};
+
+DesktopHost::DesktopHost(const HostOptions& options) : m_Services(std::make_unique<Services>(options)) {}
+
+DesktopHost::~DesktopHost() = default;
+
+std::string DesktopHost::ServerAddress() const {
+    return m_Services->web.AddressOf();
+}
+
+std::string DesktopHost::PrivacyPage() const {
+    return m_Services->web.AddressOf(kPrivacyPage);
+}
+
+std::string DesktopHost::TermsPage() const {
+    return m_Services->web.AddressOf(kTermsPage);
+}
+
+std::string DesktopHost::AboutPage() const {
+    return m_Services->web.AddressOf(kAboutPage);
+}
+
+engine::HostValue DesktopHost::OnCall(const engine::HostCall& call) {
+    return m_Services->context.board.Dispatch(call);
+}
+
+void DesktopHost::OnUpdate() {
+    m_Services->context.panels.Update();
+    m_Services->context.board.Update();
+}
+
+void DesktopHost::OnFocusChanged(bool focused) {
+    m_Services->lifeCycle.SetFocused(focused);
+    m_Services->adverts.SetFocused(focused);
+}
+
+}  // namespace host

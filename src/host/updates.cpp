@@ -1,0 +1,65 @@
+#include "host/updates.h"
+
+#include <fmt/format.h>
+
+#include "engine/services.h"
+
+namespace host {
+namespace {
+
+// The game compares names as decimal numbers.
+std::string VersionName(bool newer) {
+    return newer ? fmt::format("{:.1f}", LEXIVO_VERSION_NUMBER + 0.1) : fmt::format("{:#}", LEXIVO_VERSION_NUMBER);
+}
+
+int VersionCode(bool newer) {
+    return LEXIVO_VERSION_CODE + (newer ? 1 : 0);
+}
+
+}  // namespace
+
+Updates::Updates(Context& context) : m_Context(context), m_PretendedUpdate(context.records, "update") {
+    Switchboard& board = context.board;
+    board.OnQuery("getVersionName", [this](auto&) { return VersionName(RunsNewerVersion()); });
+    board.OnQuery("getVersionCode", [this](auto&) { return VersionCode(RunsNewerVersion()); });
+    board.OnMessage(MsgCode::MSG_TURN_TO_GP_VIA_HOLVEN,
+                    [this](const Message& request) { OpenStorePage(request.arg1 == 1); });
+}
+
+std::string Updates::Announcement(const HostSettings& settings) {
+    const bool newer = settings.newerVersion;
+    const nlohmann::json reward{{"coin", 100}, {"hint", 1}, {"SuperA", 1}, {"SuperB", 1}};
+    return nlohmann::json{
+        {"version_name", VersionName(newer)},
+        {"version_number", VersionCode(newer)},
+        {"detail", newer ? "This is a pretend update, announced by your settings. It changes nothing but the "
+                           "version number, and it comes with a gift."
+                         : "You have the newest version."},
+        {"extra", reward.dump()}}
+        .dump();
+}
+
+bool Updates::RunsNewerVersion() {
+    if (!m_RunsNewerVersion) m_RunsNewerVersion = m_Context.settings.newerVersion && m_PretendedUpdate.Get();
+    return *m_RunsNewerVersion;
+}
+
+void Updates::OpenStorePage(bool toUpdate) {
+    const HostSettings& settings = m_Context.settings;
+    if (!settings.storePage.empty()) return engine::OpenUrl(settings.storePage);
+    if (!toUpdate) {
+        return m_Context.panels.ShowNotice(
+            "THANK YOU!", "star", "This copy of Lexivo is not from a store, so there is no page to rate it on.");
+    }
+    if (!settings.newerVersion) {
+        return m_Context.panels.ShowNotice("UPDATE", "rocket",
+                                           "This copy of Lexivo is not from a store. Update it where you got it.");
+    }
+    m_Context.panels.Ask("TEST UPDATE", "rocket",
+                         "Nothing is installed. The game closes, and calls itself the new version from then on.",
+                         "UPDATE", [this](bool confirmed) {
+                             if (confirmed && m_PretendedUpdate.Update([](bool& done) { done = true; })) engine::Quit();
+                         });
+}
+
+}  // namespace host

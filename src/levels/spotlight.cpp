@@ -10,8 +10,10 @@ void Spotlight::Bind(Fields& fields) {
 }
 
 void Spotlight::OnLateUpdate() {
-    if (const LayerMain* layer = GameMain::Instance()->GetLayer(m_Layer))
-        GetObject().SetWorldPosition(layer->Child(m_Target).WorldPosition());
+    const LayerMain* layer = GameMain::Instance()->GetLayer(m_Layer);
+    if (!layer) return;
+    const Object& target = layer->Child(m_Target);
+    GetObject().SetWorldPosition(target.ToWorld(target.LocalRect().Center()));
 }
 
 }  // namespace lexivo

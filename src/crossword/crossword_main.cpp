@@ -1,0 +1,224 @@
+// The play screen as a layer: its hooks, its coins and the dictionary's entrance.
+#include "crossword/crossword_main.h"
+
+#include "core/pad_data.h"
+#include "core/prelude.h"
+#include "core/ui/drag_handler.h"
+#include "crossword/crossword_panel.h"
+#include "crossword/keyboard.h"
+#include "levels/player_guide.h"
+#include "promo/gift_entrance_controller.h"
+#include "promo/gift_util.h"
+#include "store/ad_manager.h"
+#include "store/awing_chest_controller.h"
+#include "store/billing_manager.h"
+#include "store/prop_util.h"
+
+namespace lexivo {
+namespace {
+
+struct BannerPlace {
+    const char* child;
+    float yWithBanner;
+    float yWithout;
+};
+
+constexpr BannerPlace kBannerPlaces[] = {{"Keyboard", 449, 398},   {"pattern", 449, 398},      {"compass", 447, 396},
+                                         {"super_hint", 477, 422}, {"special_hint", 480, 425}, {"guide_mask", 51, 0}};
+
+// As arg2 of MSG_UPDATE_COIN.
+constexpr int kNewsReward = 1;
+
+void SetY(Object& object, float y) {
+    object.SetAnchoredPosition({object.AnchoredPosition().x, y});
+}
+
+}  // namespace
+
+void CrosswordMain::Bind(Fields& fields) {
+    LayerMain::Bind(fields);
+    fields("m_Panel", m_Panel);
+    fields("m_Keyboard", m_Keyboard);
+    fields("m_LettersSprites", m_LettersSprites);
+    fields("m_CoinText", m_CoinText);
+    fields("m_CoinIcon", m_CoinIcon);
+    fields("scoreText", scoreText);
+    fields("m_Hint", m_Hint);
+    fields("m_SuperHint", m_SuperHint);
+    fields("m_SpecialHint", m_SpecialHint);
+    fields("m_GiftEntrance", m_GiftEntrance);
+    fields("m_RewardWordBg", m_RewardWordBg);
+    fields("m_RewardWord", m_RewardWord);
+    fields("fireEffect", fireEffect);
+    fields("compassSprite", compassSprite);
+    fields("eventGemSprite", eventGemSprite);
+    fields("comboScoreEffect", comboScoreEffect);
+    fields("comboScoreEffectEvent", comboScoreEffectEvent);
+    fields("m_letterEffect", m_letterEffect);
+    fields("m_AwingCoin", m_AwingCoin);
+    fields("m_AwingChestTemplate", m_AwingChestTemplate);
+}
+
+void CrosswordMain::OnCreate() {
+    LayerMain::OnCreate();
+    Instance() = this;
+    wallEffect1 = Child("comboeffect1");
+    wallEffect2 = Child("comboeffect2");
+    extraTip = Child("extraTip");
+    mExtraWords = GetObject().Find("Table/extra_words");
+    mExtraWordGuideShown = PlayerGuide::HasExtraWordsGuideShown();
+    mExtraWords->SetActive(mExtraWordGuideShown);
+
+    BillingManager::AddPurchaseUpdateListener({this, &CrosswordMain::OnPurchaseUpdate});
+    AdManager::AddADUpdateListener({this, &CrosswordMain::OnADUpdate});
+    for (int type = 0; type < PropUtil::kPropTypes; ++type) PropUtil::getInstance().RegisterHintTimer(PropButton(type));
+}
+
+void CrosswordMain::OnStart() {
+    if (GameMain::GetDevice().isIpad) {
+        SceneUtil::SetImage(GetObject().Find("Table/bg"), PadData::instance()->tableBg);
+        GetObject().Find("Table/compass").SetActive(false);
+        GetObject().Find("Table/pattern").SetActive(false);
+    }
+    Child<DragHandler>("dictionary").onDragEvent = {this, [this](const std::string&) {
+                                                        // A pull is many steps, of which the first opens the
+                                                        // dictionary.
+                                                        if (Stack().GetCurrentLayer() == this) ShowDictionary({});
+                                                    }};
+}
+
+void CrosswordMain::OnDestroy() {
+    BillingManager::RemovePurchaseUpdateListener(this);
+    AdManager::RemoveADUpdateListener(this);
+}
+
+void CrosswordMain::OnShow() {
+    GameMain::PlayBgm(ResourceDef::MUSIC_GAME_BGM);
+    RefreshFreeProps();
+    AdManager::ShowBanner();
+    PropUtil::getInstance().checkHintTimer();
+    PropUtil::getInstance().StartCheckHasDiscount();
+    UpdateCoins();
+
+    _canSuperHint = GameData::GetInstance().GetBool(KeyDef::GD_SUPER_PROP_UNLOCK);
+    SceneUtil::SetImage(m_SuperHint->Find("icon"),
+                        ResourceManager::LoadSprite(_canSuperHint ? "UIRes/Game/icon_a" : "UIRes/Game/icon_a_lock"));
+    m_SuperHint->Find("price").SetActive(_canSuperHint);
+    m_GiftEntrance->Get<GiftEntranceController>().OnShow();
+}
+
+void CrosswordMain::OnTranslucentShow() {
+    RefreshFreeProps();
+    UpdateCoins();
+    if (mAwingChest) mAwingChest->playAnim();
+}
+
+void CrosswordMain::OnHide() {
+    DestroyAwingChest();
+    GameData::GetInstance().SetInt(KeyDef::GD_PLAYING_LEVEL_ID, -1);
+}
+
+void CrosswordMain::OnBackPressed() {
+    if (mLevelSwitching || mShouldCallOnPuzzleCompleted || _inStart || m_Panel->m_isSuperHintInProcess) return;
+    PushLayer(LayerDef::DIALOG_PAUSE);
+}
+
+bool CrosswordMain::OnBannerChange(int bannerHeight) {
+    mBannerHeight = bannerHeight;
+    SetY(*mExtraWords, static_cast<float>(bannerHeight));
+    SetY(*m_GiftEntrance, static_cast<float>(bannerHeight));
+    for (const auto& [child, yWithBanner, yWithout] : kBannerPlaces)
+        SetY(Child(child), bannerHeight != 0 ? yWithBanner : yWithout);
+    return true;
+}
+
+bool CrosswordMain::HandleMessage(const Message& msg) {
+    if (msg.what == MsgCode::MSG_START_CROSSWORD) {
+        StartLevel(msg);
+    } else if (msg.what == MsgCode::MSG_UPDATE_COIN) {
+        if (msg.arg2 == kNewsReward) PayNewsReward(msg.arg1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CrosswordMain::PayNewsReward(int coins) {
+    GameData& data = GameData::GetInstance();
+    if (data.GetBool(KeyDef::GD_GOT_GAME_NEWS_REWARD)) return;
+    AddCoin(coins);
+    data.SetBool(KeyDef::GD_GOT_GAME_NEWS_REWARD, true);
+    AppUtils::Upload103(StatCode::WORD_ADNEWS_REWARD, "", AppUtils::isAfterVersionM() ? "2" : "1");
+}
+
+void CrosswordMain::OnPurchaseUpdate(bool, int, int skuIndex, bool userBuy) {
+    if (userBuy) UpdateCoins();
+    switch (skuIndex) {
+        case BillingManager::PROMOTIONAL_GIFT_INDEX:
+            m_GiftEntrance->Get<GiftEntranceController>().HidePromotionalGiftDialog();
+            break;
+        case BillingManager::GROWTH_GIFT_LV1_SKU_INDEX:
+        case BillingManager::GROWTH_GIFT_LV2_SKU_INDEX:
+        case BillingManager::GROWTH_GIFT_LV3_SKU_INDEX:
+            m_GiftEntrance->Get<GiftEntranceController>().HideGroewthGiftDialog();
+            break;
+        case BillingManager::SUBSCRIPTION_SKU_1_WEEK_INDEX:
+        case BillingManager::SUBSCRIPTION_SKU_1_MONTH_INDEX:
+        case BillingManager::SUBSCRIPTION_SKU_6_MONTHS_INDEX:
+        case BillingManager::SUBSCRIPTION_SKU_12_MONTHS_INDEX:
+        case BillingManager::SUBSCRIPTION_SKU_1_MONTH_DISCOUNT:
+        case BillingManager::SUBSCRIPTION_SKU_6_MONTH_DISCOUNT:
+        case BillingManager::SUBSCRIPTION_SKU_12_MONTH_DISCOUNT: PropUtil::getInstance().CheckSubHintState(); break;
+        default: break;
+    }
+}
+
+void CrosswordMain::OnADUpdate(int rewardVideoState, int, int) {
+    if (AdManager::IsVideoFinished(rewardVideoState, AdManager::VIDEO_ENTRANCE_CROSSWORD_AWING_CHEST)) {
+        m_Panel->Hint(true);
+        GameData::GetInstance().SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, mCurrentLevelId, true);
+    } else if (AdManager::IsVideoFinished(rewardVideoState, AdManager::VIDEO_ENTRANCE_SHOP)) {
+        UpdateCoins();
+    }
+}
+
+bool CrosswordMain::AddCoin(int add, bool playSound) {
+    if (add == 0 || !CoinUtil::AddCoin(add, playSound, m_CoinText)) return false;
+    UpdateCoins();
+    return true;
+}
+
+void CrosswordMain::UpdateCoins() {
+    const int coins = CoinUtil::GetCoins();
+    m_CoinText->SetText(std::to_string(coins));
+    for (int type = 0; type < PropUtil::kPropTypes; ++type)
+        PropUtil::getInstance().SetHintPriceCoinTextColor(coins, &PropButton(type), type);
+}
+
+void CrosswordMain::RefreshFreeProps() {
+    for (int type = 0; type < PropUtil::kPropTypes; ++type) PropUtil::AddFreePropCount(&PropButton(type), 0, type);
+}
+
+void CrosswordMain::ShowDictionaryEntrance() {
+    if (canShowDictionaryEntrance()) Child("dictionary").SetActive(true);
+}
+
+void CrosswordMain::ShowDictionary(const std::string& word) {
+    const auto keys = GetResumeKeys();
+    if (mLevelSwitching || !keys) return;
+    Message msg = Message::Obtain(MsgCode::MSG_SHOW_DICTIONARY, mCurrentLevelId);
+    msg.extra = GameData::GetInstance().GetString(keys->words);
+    if (word.empty()) {
+        Report(StatCode::WORD_DICTIONARY_OUT);
+    } else {
+        msg.obj = word;
+    }
+    Stack().PushLayer(LayerDef::DIALOG_DICTIONARY, msg);
+    Report(StatCode::WORD_DICTIONARY_USE);
+}
+
+void CrosswordMain::Report(const char* statistic, std::optional<int> value) const {
+    AppUtils::Upload101WithTab(statistic, value ? std::to_string(*value) : "", mCurrentLevelId);
+}
+
+}  // namespace lexivo

@@ -1,0 +1,284 @@
+// How the play screen starts a level, resumes it, and records it when it is complete.
+#include "core/prelude.h"
+#include "crossword/crossword_main.h"
+#include "crossword/crossword_panel.h"
+#include "crossword/keyboard.h"
+#include "levels/landmark_data.h"
+#include "levels/level_manager.h"
+#include "modes/tournament/weekend_event_manager.h"
+#include "promo/gift_util.h"
+#include "store/ad_manager.h"
+
+namespace lexivo {
+namespace {
+
+constexpr CrosswordMain::ResumeKeys kLevelKeys{KeyDef::GD_LAST_LEVEL_SELECTED_WORDS, KeyDef::GD_LAST_LEVEL_HINT_POS};
+constexpr CrosswordMain::ResumeKeys kEventKeys{KeyDef::GD_WEEKEND_EVENT_LAST_LEVEL_SELECTED_WORDS,
+                                               KeyDef::GD_WEEKEND_EVENT_LAST_LEVEL_HINT_POS};
+
+// As arg2 of MSG_START_CROSSWORD.
+constexpr int kNextEventLevel = 1;
+constexpr int kEventLevelCoins = 20;
+
+// In seconds. The longer wait lets the praise of a streak play out.
+constexpr double kStartTime = 0.5;
+constexpr double kChestTimerDelay = 1;
+constexpr double kCompletionWait = 0.7;
+constexpr double kCompletionWaitAfterStreak = 1.5;
+
+int UnlockedLevelId() {
+    return GameData::GetInstance().GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID);
+}
+
+void Forget(CrosswordMain::ResumeKeys keys) {
+    GameData::GetInstance().SetString(keys.words, "");
+    GameData::GetInstance().SetString(keys.hints, "");
+}
+
+std::string EventPuzzle(int number) {
+    const std::vector<std::string>& levels = LevelManager::Instance()->mWeekendLevels;
+    return number >= 0 && number < std::ssize(levels) ? levels[number] : "";
+}
+
+}  // namespace
+
+bool CrosswordMain::IsUnlockedLevel() const {
+    return !m_IsOnWeekendEvent && mCurrentLevelId == UnlockedLevelId();
+}
+
+std::optional<CrosswordMain::ResumeKeys> CrosswordMain::GetResumeKeys() const {
+    if (m_IsOnWeekendEvent) return kEventKeys;
+    if (IsUnlockedLevel()) return kLevelKeys;
+    return std::nullopt;
+}
+
+void CrosswordMain::StartLevel(const Message& msg) {
+    m_IsGuideWeekendEvent = false;
+    mCurrentMiddleLevelConfig = msg.Obj<MiddleLevelRef>();
+    m_IsOnWeekendEvent = msg.arg2 == kNextEventLevel;
+    if (m_IsOnWeekendEvent) {
+        mCurrentLevelId = GameData::GetInstance().GetInt(KeyDef::GD_WEEKEND_EVENT_LEVEL_FINISH);
+    } else {
+        mCurrentLevelIndex = msg.arg1;
+        mCurrentLevelId = mCurrentMiddleLevelConfig->levels.at(mCurrentLevelIndex).id;
+    }
+    StartCrossword();
+}
+
+void CrosswordMain::StartCrossword() {
+    GameData& data = GameData::GetInstance();
+    ClearLastLevel();
+    _inStart = true;
+    CallLater(kStartTime, [this] { _inStart = false; });
+    ShowFirstUseMarks();
+    AdManager::ShowFullScreenAd(AdManager::AD_LEVEL_START_FULL_SCREEN);
+    m_SpecialHint->SetActive(UnlockedLevelId() >= KeyDef::GD_SPECIAL_PROP_MIN_LEVEL);
+    GiftUtil::getInstance().CheckGrowthGift(mCurrentLevelId);
+    data.SetInt(KeyDef::GD_PLAYING_LEVEL_ID, mCurrentLevelId);
+    GetCurWordCount();
+    ShowScorePanel();
+    SceneUtil::SetText(Child("level_title"), fmt::format("Level {}", mCurrentLevelId + 1));
+    ShowPictures();
+
+    if (m_IsOnWeekendEvent) {
+        SetPuzzle(EventPuzzle(mCurrentLevelId));
+        if (CanShowGuide() && !data.GetBool(KeyDef::GD_HAS_SHOW_WEEKEND_EVENT_GUIDE)) ShowWeekendEventGuide1();
+    } else {
+        const LevelConfig& level = mCurrentMiddleLevelConfig->levels.at(mCurrentLevelIndex);
+        CheckLevelVersion(level);
+        SetPuzzle(level.json);
+        ShowGuide();
+    }
+    hasShowCheckOnWeekendEvent = false;
+    CallLater(kChestTimerDelay, [this] { StartAwingChestTimer(); });
+}
+
+// The player may have left in the middle of anything.
+void CrosswordMain::ClearLastLevel() {
+    StopAllRoutines();
+    CancelDelayedCalls();
+    DestroyAwingChest();
+    mLevelSwitching = mShouldCallOnPuzzleCompleted = isExtraAniming = false;
+    SpecialHintCanClick();
+    OnComboFail();
+    HideExtraTip();
+    HideHintMask();
+    for (const char* child : {"dictionary", "guide_mask", "guide_mask2", "lightStar"}) Child(child).SetActive(false);
+    SceneUtil::DestroyChildren(Child("lightStar"));
+    SceneUtil::DestroyChildrenByTag(GetObject(), TagDef::TAG_DYNAMIC_ATTACH);
+}
+
+void CrosswordMain::ShowScorePanel() {
+    Object& panel = GetObject().Find("Title/mid/score");
+    panel.SetActive(ScoresCombos());
+    panel.Find("star").SetActive(!m_IsOnWeekendEvent);
+    panel.Find("gem").SetActive(m_IsOnWeekendEvent);
+    if (m_IsOnWeekendEvent)
+        SceneUtil::SetImage(panel.Find("gem"),
+                            WeekendEventManager::Instance()->PickSprite("gift_score", eventGemSprite));
+
+    m_Score = GameData::GetInstance().GetInt(ScoreKey());
+    Report(StatCode::WORD_COMBO_POINT, m_Score);
+    UpdateScore(false);
+}
+
+void CrosswordMain::ShowPictures() {
+    SpritePtr landmark =
+        LandmarkData::Instance()->GetLandmark(m_IsOnWeekendEvent ? 0 : mCurrentMiddleLevelConfig->parentIndex);
+    SpritePtr compass = compassSprite;
+    if (m_IsOnWeekendEvent) {
+        landmark = WeekendEventManager::Instance()->PickSprite("landmark", landmark);
+        compass = WeekendEventManager::Instance()->PickSprite("compass", compass);
+    }
+    SceneUtil::SetImage(Child("Landmark"), landmark);
+    SceneUtil::SetImage(Child("compass"), compass);
+}
+
+// What was saved for another version of the level would not fit its board.
+void CrosswordMain::CheckLevelVersion(const LevelConfig& level) {
+    GameData& data = GameData::GetInstance();
+    if (data.GetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id) == level.versionCode) return;
+    data.SetStringInArray(KeyDef::GD_LEVEL_EXTRA_WORDS, level.id, "");
+    mNewExtraWordCount = mNewExtraWordScore = 0;
+    SaveNewExtraWords();
+    data.SetBoolInArray(KeyDef::GD_LEVEL_SPECIAL_WORD_COIN_COLLECTED, level.id, false);
+    data.SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, level.id, false);
+    Forget(kLevelKeys);
+    data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
+    m_Score = 0;
+    data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);
+    UpdateScore(true);
+}
+
+void CrosswordMain::SetPuzzle(std::string_view json) {
+    Puzzle puzzle;
+    try {
+        puzzle = Puzzle::Read(ParseJson(json).value_or(Json()));
+    } catch (const PuzzleError& error) {
+        return ShowBrokenPuzzle(error.what());
+    }
+
+    GameData& data = GameData::GetInstance();
+    mSpecialWordCoinCollected = data.GetBoolInArray(KeyDef::GD_LEVEL_SPECIAL_WORD_COIN_COLLECTED, mCurrentLevelId);
+    mNewExtraWordCount = data.GetIntInArray(KeyDef::GD_LEVEL_NEW_EXTAR_WORD_COUNT, mCurrentLevelId);
+    mNewExtraWordScore = data.GetIntInArray(KeyDef::GD_LEVEL_NEW_EXTAR_WORD_SCORE, mCurrentLevelId);
+    mSelectedExtraWords =
+        SplitWordList(data.GetStringInArray(KeyDef::GD_LEVEL_EXTRA_WORDS, mCurrentLevelId).value_or(""));
+
+    mHasPuzzle = Shared().sSettingPuzzle = true;
+    m_Keyboard->SetLetters(LevelManager::RearrangeLetters(puzzle.letters), m_LettersSprites);
+    m_Panel->SetPuzzle(puzzle, m_LettersSprites, !mSpecialWordCoinCollected && IsUnlockedLevel());
+    if (const auto keys = GetResumeKeys()) Resume(*keys);
+    if (m_IsOnWeekendEvent) m_Panel->ResumeCar();
+    Shared().sSettingPuzzle = false;
+}
+
+void CrosswordMain::ShowBrokenPuzzle(std::string_view fault) {
+    log::Warning("Level {} cannot be loaded: {}", mCurrentLevelId + 1, fault);
+    mHasPuzzle = false;
+    m_Keyboard->SetLetters("", m_LettersSprites);
+    m_Panel->Reset();
+    GeneralDialog::ShowNotice("SORRY", "This level could not be loaded. Please go back and play another.", Stack());
+}
+
+// A damaged entry of either list is skipped.
+void CrosswordMain::Resume(ResumeKeys keys) {
+    const GameData& data = GameData::GetInstance();
+    for (const std::string& word : SplitWordList(data.GetString(keys.words))) {
+        if (m_Panel->HasSlot(word)) OnSelectWordFromKeyboard(word, false);
+    }
+    const std::string hints = data.GetString(keys.hints);
+    const std::vector<std::string_view> numbers = engine::SplitWords(hints);
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        const auto row = engine::ParseInt(numbers[i]);
+        const auto col = engine::ParseInt(numbers[i + 1]);
+        if (row && col) m_Panel->ResumeHint(*row, *col);
+    }
+}
+
+void CrosswordMain::OnSelectWordFromKeyboard(const std::string& word, bool isUserInput) {
+    m_Panel->SelectWord(word, isUserInput);
+}
+
+void CrosswordMain::OnPuzzleCompleted() {
+    GameData& data = GameData::GetInstance();
+    mLevelSwitching = true;
+    DestroyAwingChest();
+    const bool wasUnlockedLevel = IsUnlockedLevel();
+    const std::string words = data.GetString(kLevelKeys.words);
+    if (wasUnlockedLevel) Forget(kLevelKeys);
+
+    bool firstCompletion = false;
+    if (!m_IsOnWeekendEvent) {
+        firstCompletion = m_GameMain->OnCompleteLevel(*mCurrentMiddleLevelConfig, mCurrentLevelIndex);
+        Report(StatCode::WORD_LEVEL_WIN, CoinUtil::GetCoins());
+    }
+    Report(m_IsOnWeekendEvent ? StatCode::WORD_WEEK_CROSS : StatCode::WORD_LEVEL_CROSS, m_Panel->cross);
+    PayLevelScore(firstCompletion, wasUnlockedLevel);
+    if (m_IsOnWeekendEvent) {
+        data.SetInt(KeyDef::GD_WEEKEND_EVENT_LEVEL_FINISH, mCurrentLevelId + 1);
+        Forget(kEventKeys);
+        data.SetString(KeyDef::GD_WEEKEND_EVENT_LAST_CAR_POS, "");
+    }
+    StartRoutine(LeaveCompletedLevel(firstCompletion, words));
+}
+
+void CrosswordMain::PayLevelScore(bool firstCompletion, bool wasUnlockedLevel) {
+    if (mNewExtraWordCount > 0) AddCoin(mNewExtraWordCount);
+    const int gain = mNewExtraWordScore + (firstCompletion ? m_Panel->score : 0);
+    mNewExtraWordCount = mNewExtraWordScore = 0;
+    SaveNewExtraWords();
+
+    GameData& data = GameData::GetInstance();
+    data.AddInt(KeyDef::GD_SCORE, gain);
+    const int total = data.GetInt(KeyDef::GD_SCORE);
+    WeekendEventManager::Instance()->UploadScore(WeekendEventManager::TYPE_ZELK, total);
+    Shared().addScore = gain;
+    if (wasUnlockedLevel) Report(StatCode::WORD_LEVEL_KM, total);
+}
+
+Routine CrosswordMain::LeaveCompletedLevel(bool firstCompletion, std::string words) {
+    co_await Seconds(m_ComboCount < 2 ? kCompletionWait : kCompletionWaitAfterStreak);
+    if (m_IsOnWeekendEvent) {
+        ShowEventComplete();
+        co_return;
+    }
+    if (firstCompletion && mCurrentLevelId >= KeyDef::GD_PIGGY_BANK_START_LEVEL) {
+        Stack().PushLayer(LayerDef::DIALOG_PIGGY_BANK, Message::Obtain(MsgCode::MSG_PIGGY_BANK_START_EXCHANGE_COIN,
+                                                                       m_Score, mCurrentLevelId, words));
+    } else {
+        Stack().PushLayer(LayerDef::LAYER_COMPLETE,
+                          Message::Obtain(MsgCode::MSG_COMPLETE_CROSSWORD, mCurrentLevelId, firstCompletion, words));
+    }
+    Report(StatCode::WORD_LEVEL_CROSSF, m_Panel->crossFail);
+}
+
+void CrosswordMain::ShowEventComplete() {
+    Dialog& dialog = ShowEventDialog("EventCompleteDialog");
+    SceneUtil::SetText(dialog.Child("level"), fmt::format("LEVEL {}", mCurrentLevelId + 1));
+    SceneUtil::SetText(dialog.Child("score_text"), std::to_string(m_Score));
+    dialog.listener = {this, [this](Dialog& self, Object&) {
+                           self.Dissmiss();
+                           AddCoin(kEventLevelCoins);
+                           PushLayer(LayerDef::DIALOG_WEEKEND_EVENT);
+                           Report(StatCode::WORD_WEEK_CONTINUE);
+                       }};
+
+    const WeekendEventManager& event = *WeekendEventManager::Instance();
+    if (event.eventFinished) return;
+    GameData& data = GameData::GetInstance();
+    data.AddInt(KeyDef::GD_WEEKEND_EVENT_TOTAL_SCORE, m_Score);
+    const int total = data.GetInt(KeyDef::GD_WEEKEND_EVENT_TOTAL_SCORE);
+    Report(StatCode::WORD_WEEK_TOTAL, total);
+    Report(StatCode::WORD_WEEK_POINT, m_Score);
+    Report(StatCode::WORD_WEEK_CAR, m_Panel->m_CarCount);
+    event.UploadScore(WeekendEventManager::TYPE_EVENT, total);
+    data.SetInt(KeyDef::GD_WEEKEND_EVENT_CURRENT_SCORE, 0);
+}
+
+Dialog& CrosswordMain::ShowEventDialog(std::string_view name) {
+    const TemplatePtr builtIn = ResourceManager::LoadUITemplate(ResourceDef::WEEKEND_EVENT_DIALOG + std::string(name));
+    return dynamic_cast<Dialog&>(Stack().AddLayer(WeekendEventManager::Instance()->PickTemplate(name, builtIn)));
+}
+
+}  // namespace lexivo

@@ -1,0 +1,136 @@
+#include "modes/daily/daily_challenge_main.h"
+
+#include "core/prelude.h"
+#include "levels/rate_prompt.h"
+#include "modes/daily/challenge_calendar.h"
+#include "modes/daily/daily_challenge_chests_controller.h"
+#include "modes/daily/daily_score_util.h"
+#include "modes/tournament/weekend_event_manager.h"
+#include "store/ad_manager.h"
+#include "store/billing_manager.h"
+
+namespace lexivo {
+namespace {
+
+constexpr char kShopEntrance[] = "5";
+constexpr int kCrosswordEntrance = 4;
+constexpr int kRateTab = 1;
+constexpr float kLiftOverBanner = 80;
+constexpr double kPromptDelay = 0.5;
+constexpr int kWinsBeforePrompts = 2;
+
+}  // namespace
+
+void DailyChallengeMain::Bind(Fields& fields) {
+    LayerMain::Bind(fields);
+    fields("m_ChallengeCalendar", m_ChallengeCalendar);
+    fields("m_TotalPointText", m_TotalPointText);
+    fields("m_ChestsController", m_ChestsController);
+    fields("m_StartButton", m_StartButton);
+    fields("m_Complete", m_Complete);
+}
+
+void DailyChallengeMain::OnStart() {
+    BillingManager::AddPurchaseUpdateListener({this, &DailyChallengeMain::OnPurchaseUpdate});
+    AdManager::AddADUpdateListener({this, &DailyChallengeMain::OnADUpdate});
+    m_ChallengeCalendar->Init();
+}
+
+void DailyChallengeMain::OnShow() {
+    const int today = DailyScoreUtil::DateToDayHash(engine::Now());
+    m_TotalPointText->SetText(std::to_string(DailyScoreUtil::GetMonthlyScore(today)));
+    m_ChestsController->OnShow(GameData::GetInstance().GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM));
+    m_ChallengeCalendar->ShowCurrentMonth();
+    UpdateCoinText();
+    CallLater(kPromptDelay, [this] { CheckShowRateGuide(); });
+}
+
+void DailyChallengeMain::OnClick(Object& button) {
+    const std::string& name = button.Name();
+    if (name == "start") {
+        const int dayHash = m_ChallengeCalendar->GetCurrentChooseDayHash();
+        m_GameMain->PushLayer(LayerDef::LAYER_MATRIX_MODE, false,
+                              Message::Obtain(MsgCode::MSG_DAILY_CHALLENGE_START_GAME, dayHash));
+    } else if (name == "back") {
+        OnBackPressed();
+    } else if (name == "coin_add") {
+        PushLayer(LayerDef::DIALOG_SHOP);
+        AppUtils::Upload101WithEntrance(StatCode::WORD_SHOP_ENTER, "", kShopEntrance);
+    } else if (name == "ranking") {
+        m_GameMain->PushLayer(
+            LayerDef::DIALOG_GENERAL_RANK,
+            Message::Obtain(MsgCode::MSG_SHOW_GENERAL_RANK, WeekendEventManager::TYPE_DAILYCHALLENGE, -1));
+    }
+}
+
+bool DailyChallengeMain::HandleMessage(const Message& msg) {
+    if (msg.what == MsgCode::MSG_ON_DAILY_CHALLENGE_COMPLETE_HIDE) OnDailyLevelSuccess(msg.arg1);
+    if (msg.what == MsgCode::MSG_DAILY_CHALLENGE_GUIDE_MAIN) ShowStartGuide();
+    return true;
+}
+
+bool DailyChallengeMain::OnBannerChange(int bannerHeight) {
+    Child("start_and_ranking1").SetAnchoredPosition({0, bannerHeight > 0 ? kLiftOverBanner : 0});
+    return true;
+}
+
+void DailyChallengeMain::UpdateStartButton(int dayHash) {
+    const bool won = DailyScoreUtil::GetDailyChallengeResult(dayHash);
+    m_StartButton->SetActive(!won);
+    m_Complete->SetActive(won);
+}
+
+void DailyChallengeMain::OnDailyLevelSuccess(int dayHash) {
+    if (DailyScoreUtil::GetDailyChallengeResult(dayHash)) return;
+    m_ChestsController->AddStars(1);
+    m_ChallengeCalendar->PlayCalendarStarAnim(dayHash);
+    DailyScoreUtil::SetDailyChallengeResult(dayHash, true);
+    m_ChallengeCalendar->OnChallengeSuccess(dayHash);
+}
+
+void DailyChallengeMain::ShowStartGuide() {
+    GeneralDialog& guide = *GeneralDialog::ShowGeneralDialog("GuideDailyChallenge3", *m_GameMain);
+    guide.AddMaskAround(*m_StartButton, Vec2(0));
+    guide.Child("spot").SetWorldPosition(m_StartButton->WorldPosition());
+}
+
+void DailyChallengeMain::CheckShowRateGuide() {
+    GameData& data = GameData::GetInstance();
+    // A quick player may be in the next game by now.
+    if (!IsVisible() || data.GetInt(KeyDef::GD_DAILY_CHALLENGE_COMPLETE_COUNT) < kWinsBeforePrompts) return;
+
+    const bool asked =
+        data.GetBool(KeyDef::GD_DAILY_CHALLENGE_RATE_GUIDE_SHOWN) || data.GetInt(KeyDef::GD_GUIDE_RATE_SHOW_COUNT) > 0;
+    if (asked || !RatePrompt::CanRate()) return OnShowBackCrossWordDialog();
+    data.SetBool(KeyDef::GD_DAILY_CHALLENGE_RATE_GUIDE_SHOWN, true);
+    if (RatePrompt::Show(*m_GameMain, {this, &DailyChallengeMain::OnShowBackCrossWordDialog}))
+        AppUtils::Upload101WithTab(StatCode::WORD_RATE_SHOW, kRateTab);
+}
+
+void DailyChallengeMain::OnShowBackCrossWordDialog() {
+    GameData& data = GameData::GetInstance();
+    if (data.GetBool(KeyDef::GD_DAILY_CHALLENGE_BACK_TO_CROSSWORD)) return;
+    data.SetBool(KeyDef::GD_DAILY_CHALLENGE_BACK_TO_CROSSWORD, true);
+
+    const auto playCrossword = [this](Dialog& dialog, Object&) {
+        dialog.Dissmiss();
+        m_GameMain->PlayLevel(GameData::GetInstance().GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID), false, kCrosswordEntrance);
+    };
+    GeneralDialog::ShowGeneralDialog("BackToCrossword", *m_GameMain, {this, playCrossword})
+        ->Child("close")
+        .SetActive(false);
+}
+
+void DailyChallengeMain::OnPurchaseUpdate(bool, int addCoin, int, bool userBuy) {
+    if (addCoin > 0 && userBuy) UpdateCoinText();
+}
+
+void DailyChallengeMain::OnADUpdate(int rewardVideoState, int, int) {
+    if (rewardVideoState == AdManager::REWARD_VIDEO_STATE_FINISH) UpdateCoinText();
+}
+
+void DailyChallengeMain::UpdateCoinText() {
+    CoinUtil::UpdateCoins(GetObject());
+}
+
+}  // namespace lexivo

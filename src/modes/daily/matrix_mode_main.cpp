@@ -1,0 +1,298 @@
+#include "modes/daily/matrix_mode_main.h"
+
+#include "core/prelude.h"
+#include "core/time_util.h"
+#include "core/ui/mask_progress_bar.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "modes/daily/day_hash.h"
+#include "modes/daily/free_prop_anim_controller.h"
+#include "modes/daily/letter_matrix.h"
+#include "store/ad_manager.h"
+#include "store/awing_chest_controller.h"
+#include "store/billing_manager.h"
+#include "store/support_main.h"
+
+namespace lexivo {
+namespace {
+
+constexpr char kTargetDialog[] = "Dialogs/DailyChallenge/DailyChallengeTargetScore";
+constexpr char kAchievedDialog[] = "Dialogs/DailyChallenge/DailyChallengeAchieved";
+
+struct BannerLayout {
+    float propsY;
+    float boardTop;
+};
+constexpr BannerLayout kWithBanner{0, -118};
+constexpr BannerLayout kWithoutBanner{-54, -142};
+
+// The first two dates that the player starts become the tutorials, and stay so.
+std::optional<int> TakeTutorialSlot(int dayHash) {
+    GameData& data = GameData::GetInstance();
+    for (int slot = 0; slot < std::ssize(DailyRules::kTutorials); ++slot) {
+        const int owner = data.GetIntInArray(KeyDef::GD_DAILY_CHALLENGE_DAY_HASHES, slot);
+        if (owner == 0) data.SetIntInArray(KeyDef::GD_DAILY_CHALLENGE_DAY_HASHES, slot, dayHash);
+        if (owner == 0 || owner == dayHash) return slot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MatrixModeMain::Bind(Fields& fields) {
+    LayerMain::Bind(fields);
+    fields("gameTimeNormal", gameTimeNormal);
+    fields("gameTimeGuide", gameTimeGuide);
+    fields("m_PropAddTime", m_PropAddTime);
+    const auto bindProp = [&fields](const std::string& name, Prop& prop) {
+        fields("m_" + name + "Cost", prop.cost);
+        fields("m_Price" + name, prop.price);
+        fields("m_Icon" + name, prop.icon);
+        fields("m_Prop" + name + "Free", prop.badge);
+        fields("mAnimator" + name, prop.animator);
+    };
+    bindProp("Time", m_PropTime);
+    bindProp("Shuffle", m_PropShuffle);
+    bindProp("Hint", m_PropHint);
+    fields("m_LetterMatrix", m_LetterMatrix);
+    fields("m_ScoreText", m_ScoreText);
+    fields("m_TargetScoreText", m_TargetScoreText);
+    fields("m_RestTimeText", m_RestTimeText);
+    fields("m_ScoreBar", m_ScoreBar);
+    fields("m_CountDownAnimator", m_CountDownAnimator);
+    fields("m_TimeUpAnimator", m_TimeUpAnimator);
+    fields("m_RewardWordBg", m_RewardWordBg);
+    fields("m_RewardWord", m_RewardWord);
+    fields("m_Particle", m_Particle);
+    fields("m_CoinIcon", m_CoinIcon);
+    fields("m_CoinText", m_CoinText);
+    fields("m_AwingCoin", m_AwingCoin);
+    fields("m_AwingChest", m_AwingChest);
+    fields("m_FinishButton", m_FinishButton);
+    fields("m_TargetComplete", m_TargetComplete);
+    fields("m_MoveStar", m_MoveStar);
+    fields("m_SeedText", m_SeedText);
+}
+
+void MatrixModeMain::Expose(Methods& methods) {
+    methods.Add("OnTimeUpAnimationEnd", this, &MatrixModeMain::OnTimeUpAnimationEnd);
+    methods.Add("OnCompleteAnimationEnd", this, &MatrixModeMain::OnCompleteAnimationEnd);
+    methods.Add("OnAddTimeAnimationEnd", this, &MatrixModeMain::OnAddTimeAnimationEnd);
+}
+
+void MatrixModeMain::OnStart() {
+    BillingManager::AddPurchaseUpdateListener({this, &MatrixModeMain::OnPurchaseUpdate});
+    AdManager::AddADUpdateListener({this, &MatrixModeMain::OnADUpdate});
+    engine::GetRandom().Seed(TimeUtil::ConvertToTimeStamp(engine::Now()) % std::numeric_limits<int32_t>::max());
+}
+
+void MatrixModeMain::OnShow() {
+    mIsEnterGame = false;
+    UpdateCoinText();
+    DestroyAwingChest();
+    GameMain::PlayBgm(ResourceDef::MUSIC_DAILY_CHALLENGE_BGM);
+    ClearFreePropState();
+}
+
+void MatrixModeMain::OnTranslucentShow() {
+    mLayerPausing = false;
+    SupportMain::CheckRedeem(*m_GameMain, {this, &MatrixModeMain::OnRedeem});
+}
+
+void MatrixModeMain::OnHide() {
+    AdManager::ShowBanner();
+}
+
+void MatrixModeMain::OnAppPause() {
+    if (IsVisible()) mAppPausing = true;
+}
+
+// Also when hidden meanwhile, or the next game's clock would never run.
+void MatrixModeMain::OnAppResume(float) {
+    mAppPausing = false;
+}
+
+bool MatrixModeMain::OnBannerChange(int bannerHeight) {
+    const BannerLayout& layout = bannerHeight > 0 ? kWithBanner : kWithoutBanner;
+    Object& props = Child("props");
+    props.SetAnchoredPosition({props.AnchoredPosition().x, layout.propsY});
+    Object& board = m_LetterMatrix->GetObject();
+    board.SetOffsetMax({board.OffsetMax().x, layout.boardTop});
+    return true;
+}
+
+bool MatrixModeMain::HandleMessage(const Message& msg) {
+    switch (msg.what) {
+        case MsgCode::MSG_DAILY_CHALLENGE_START_GAME: StartGame(msg.arg1); return true;
+        case MsgCode::MSG_DAILYCHALLENGE_FINISH: ShowContinueDialog(); return true;
+        default: return false;
+    }
+}
+
+void MatrixModeMain::OnClick(Object& button) {
+    if (!CanClick() || !mIsEnterGame || mGameOver) return;
+    const std::string& name = button.Name();
+    if (name == "prop_time" || name == "Item_time") {
+        OnTimeClick();
+    } else if (name == "prop_shuffle" || name == "Item_shuffle") {
+        OnShuffleClick();
+    } else if (name == "prop_hint") {
+        OnHintClick();
+    } else if (name == "pause") {
+        OnBackPressed();
+    } else if (name == "coin_add") {
+        ShowShop();
+    } else if (name == "AwingChest(Clone)") {
+        ShowAwingChestDialog(AdManager::VIDEO_ENTRANCE_MATRIXMODE_AWING_CHEST, *mAwingChest);
+    } else if (name == "Finish") {
+        FinishEarly(StatCode::WORD_DAILY_FINISHWINDOW);
+    } else if (name == "editor_play") {
+        PlayFromTestPanel();
+    }
+}
+
+void MatrixModeMain::OnBackPressed() {
+    if (!mIsEnterGame) return;
+    m_GameMain->PushLayer(LayerDef::DIALOG_DAILY_CHALLENGE_PAUSE,
+                          Message::Obtain(MsgCode::MSG_SHOW_DAILYCHALLENGE_PAUSE, IsTargetReached() ? 1 : 0));
+}
+
+void MatrixModeMain::StartGame(int dayHash) {
+    mDayHash = dayHash;
+    m_Challenge = ChooseChallenge(dayHash);
+    if (mGuideOn || mShowGuideProps) {
+        AdManager::hideBanner();
+        ResetGame(gameTimeGuide);
+    } else {
+        AdManager::ShowBanner();
+        AdManager::ShowFullScreenAd(AdManager::AD_LEVEL_START_FULL_SCREEN);
+        ResetGame(gameTimeNormal);
+    }
+    StartBoard();
+    if (mGuideOn) {
+        ShowNextGuide();
+    } else {
+        ShowTargetDialog();
+    }
+    Report(StatCode::WORD_DAILY_START, std::to_string(mScore));
+}
+
+// Also sets up the props and the guides that go with it.
+DailyRules::Challenge MatrixModeMain::ChooseChallenge(int dayHash) {
+    const std::optional<int> slot = TakeTutorialSlot(dayHash);
+    mAwingChestEnable = !slot;
+    mGuideOn = slot == 0 && !GameData::GetInstance().GetBool(KeyDef::GD_DAILY_CHALLENGE_GUIDE_FINISH);
+    mFreeShuffleProps = mFreeHintProps = mUseTimeProp = false;
+    ShowNormalProps();
+    if (!slot) return DailyRules::ChallengeOfDay(CalendarDays::GetDayFromHash(dayHash));
+    ShowGuideProp(*slot);
+    return DailyRules::kTutorials[*slot];
+}
+
+void MatrixModeMain::ResetGame(float gameTime) {
+    StopAllRoutines();
+    for (const auto& effect : {m_FinishButton, m_MoveStar, m_TargetComplete, m_TimeUpAnimator})
+        effect->SetActive(false);
+    Child("CompleteTip").SetActive(false);
+
+    mRestTime = gameTime;
+    mScore = 0;
+    mGuideState = 0;
+    mLayerPausing = true;
+    mGameOver = mTargetDialogShown = m_AddingTime = mHasPlayTargetMusic = false;
+    m_TargetScoreText->SetText(std::to_string(m_Challenge.targetScore));
+    SetCountDownState(COUNT_DOWN_NORMAL);
+    UpdateTimeText();
+    UpdateScoreBar();
+}
+
+void MatrixModeMain::StartBoard() {
+    LetterMatrix& board = *m_LetterMatrix;
+    board.onLetterMatrixWordRemoved = [this](const std::string& word) { return OnWordRemoved(word); };
+    board.onLetterMatrixStopFalling = {this, &MatrixModeMain::OnLetterMatrixStopFalling};
+    board.onLetterMatrixWordFailed = {this, &MatrixModeMain::OnLetterMatrixWordFailed};
+    board.onLetterMatrixNoHint = {this, &MatrixModeMain::OnLetterMatrixNoHint};
+    board.m_Seed = mDayHash;
+    board.m_Rows = m_Challenge.rows;
+    board.m_Cols = m_Challenge.cols;
+    board.SetHintVisible(false);
+    board.StartGame(m_Challenge.map);
+}
+
+void MatrixModeMain::ShowTargetDialog() {
+    mIsEnterGame = true;
+    auto& dialog = dynamic_cast<Dialog&>(m_GameMain->AddLayer(ResourceManager::LoadUITemplate(kTargetDialog)));
+    const std::string month = CalendarDays::GetMonthShortName(CalendarDays::GetMonthFromHash(mDayHash));
+    dialog.Child<Text>("date_text").SetText(fmt::format("{} {}", month, CalendarDays::GetDayFromHash(mDayHash)));
+    dialog.Child<Text>("difficulty").SetText(std::string(m_Challenge.DifficultyName()));
+    dialog.Child<Text>("target_score").SetText(std::to_string(m_Challenge.targetScore));
+    dialog.listener = {this, &MatrixModeMain::OnTargetDialogClick};
+}
+
+void MatrixModeMain::OnTargetDialogClick(Dialog& dialog, Object&) {
+    mTargetDialogShown = true;
+    dialog.Dissmiss();
+    if (mShowGuideProps) ShowGuideProp1();
+    if (mAwingChestEnable) StartAwingChestTimer(mDayHash);
+}
+
+void MatrixModeMain::OnLetterMatrixNoHint() {
+    mGameOver = true;
+    OnGameOver();
+}
+
+void MatrixModeMain::ShowContinueDialog() {
+    if (mGameOver) return;
+    auto& dialog = dynamic_cast<Dialog&>(m_GameMain->AddLayer(ResourceManager::LoadUITemplate(kAchievedDialog)));
+    Report(StatCode::WORD_DAILY_ACHIEVED, "");
+    dialog.listener = {this, &MatrixModeMain::OnContinueDialogClick};
+}
+
+void MatrixModeMain::OnContinueDialogClick(Dialog& dialog, Object& button) {
+    if (button.Name() == "Finish") {
+        dialog.Dissmiss();
+        FinishEarly(StatCode::WORD_DAILY_FINISH);
+    } else if (button.Name() == "Continue") {
+        dialog.Dissmiss();
+        Report(StatCode::WORD_DAILY_CONTINUE, std::to_string(WholeSeconds()));
+    }
+}
+
+void MatrixModeMain::FinishEarly(const char* statistic) {
+    mGameOver = true;
+    m_LetterMatrix->EndGame();
+    // In the last second that animation is running already, and would end the game a second time.
+    m_TimeUpAnimator->SetActive(false);
+    Child("CompleteTip").SetActive(true);
+    Report(statistic, std::to_string(WholeSeconds()));
+}
+
+void MatrixModeMain::OnCompleteAnimationEnd() {
+    Child("CompleteTip").SetActive(false);
+    OnGameOver();
+}
+
+void MatrixModeMain::OnGameOver() {
+    Message result = Message::Obtain(MsgCode::MSG_ON_DAILY_CHALLENGE_COMPLETE_SHOW, mScore, m_Challenge.targetScore,
+                                     std::to_string(mDayHash));
+    result.extra = std::to_string(m_Challenge.DifficultyTabId());
+    m_GameMain->PushLayer(LayerDef::LAYER_DAILY_CHALLENGE_COMPLETE, result);
+}
+
+void MatrixModeMain::Report(const char* statistic, const std::string& object) const {
+    AppUtils::Upload101(statistic, object, "", m_Challenge.DifficultyTabId());
+}
+
+void MatrixModeMain::PlayFromTestPanel() {
+    const auto chosen = [this](std::string_view dropdown) {
+        return engine::ParseInt(Child<engine::Dropdown>(dropdown).SelectedText()).value_or(0);
+    };
+    LetterMatrix& board = *m_LetterMatrix;
+    board.m_Rows = chosen("row_dropdown");
+    board.m_Cols = chosen("col_dropdown");
+    const std::optional<int> seed = engine::ParseInt(m_SeedText->GetText());
+    if (seed) board.m_Seed = *seed;
+    board.StartGame(seed ? "" : engine::Trim(m_SeedText->GetText()));
+}
+
+}  // namespace lexivo

@@ -49,7 +49,8 @@ void Updates::OpenStorePage(bool toUpdate) {
     if (!settings.storePage.empty()) return engine::OpenUrl(settings.storePage);
     if (!toUpdate) {
         return m_Context.panels.ShowNotice(
-            "THANK YOU!", "star", "This copy of Lexivo is not from a store, so there is no page to rate it on.");
+            "THANK YOU!", "star",
+            "This copy of Lexivo is not from a store, so it cannot be rated.\nTell a friend instead!");
     }
     if (!settings.newerVersion) {
         return m_Context.panels.ShowNotice("UPDATE", "rocket",

@@ -114,7 +114,7 @@ TEST_F(HostStore, KeepsWhatLastsAndSellsItOnlyOnce) {
     StartHost();
     Send(MSG_GP_START_PURCHASE, m_NoAds.row, 0, m_NoAds.id);
     Wait(0.3);
-    EXPECT_THAT(TextOf("terms"), HasSubstr("test purchase. Nothing is charged"));
+    EXPECT_THAT(TextOf("terms"), HasSubstr("test purchase.\nNothing is charged"));
     Choose("host_cancel");
     EXPECT_THAT(Query(m_NoAds), IsEmpty());
 

@@ -49,9 +49,10 @@ void PrizeSlot::Draw(Panel& panel) {
 }
 
 void PrizeSlot::ShowBalance() {
-    m_Context.panels.ShowNotice("PLAY MONEY", "chest_gold_open",
-                                fmt::format("You have ${} and {} points. They are only for fun and cannot be paid out.",
-                                            Amount(m_Wallet->cents), m_Wallet->points));
+    m_Context.panels.ShowNotice(
+        "PLAY MONEY", "chest_gold_open",
+        fmt::format("You have ${} and {} points.\nThey are only for fun\nand cannot be paid out.",
+                    Amount(m_Wallet->cents), m_Wallet->points));
 }
 
 // The game asks again until it has heard an answer, so a chapter may be asked for twice.

@@ -19,9 +19,9 @@ std::string PictureOf(const Product& product) {
 }
 
 std::string TermsOf(const Product& product) {
-    constexpr char kNoCharge[] = "This is a test purchase. Nothing is charged";
-    if (!product.IsSubscription()) return fmt::format("{}, and what you get is yours to keep.", kNoCharge);
-    return fmt::format("{}, and it ends by itself after {} days.", kNoCharge, product.days);
+    constexpr char kNoCharge[] = "This is a test purchase.\nNothing is charged.";
+    if (!product.IsSubscription()) return kNoCharge;
+    return fmt::format("{}\nIt ends by itself after {} days.", kNoCharge, product.days);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ nlohmann::json ListOf(const BundleShelf& shelf) {
     for (const Bundle& pack : shelf.All(BundleShelf::kLevels)) {
         packs.push_back({{"name", pack.name},
                          {"url", pack.url},
-                         {"description", "New landmarks are joining your journey!"},
+                         {"description", "New landmarks are joining\nyour journey!"},
                          {"version", kPacksVersion}});
     }
     return {{"version", kPacksVersion}, {"content", packs}};

@@ -123,7 +123,7 @@ TEST_F(HostTournament, OpponentsAreMarkedAndClimbUntilTheWeekendIsOver) {
 }
 
 TEST_F(HostTournament, AFairPartOfTheLevelsWinsAPrizeAndAllOfThemDoNotWinOutright) {
-    constexpr int kFiveLevels = 380, kAllLevels = 1400, kAllLevelsWithMostGifts = 2000;
+    constexpr int kFiveLevels = 290, kAllLevels = 1290, kAllLevelsWithMostGifts = 1600;
     StartHost();
     for (int week = 0; week < 6; ++week) {
         SetTime(support::kPlainWeekend.AddDays(7 * week).AddHours(37));

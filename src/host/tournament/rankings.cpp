@@ -25,8 +25,8 @@ namespace {
 
 enum Kind { kMonth, kWeekend, kAllTime };
 
-// Playing all of a weekend's levels brings about 1400 points, and chasing the gifts on the board well over 2000.
-constexpr Field kWeekendField{.opponents = 49, .bestScore = 1800, .rounds = 15};
+// Playing all of a weekend's levels without a mistake brings about 1300 points; to win, chase the gifts on the board.
+constexpr Field kWeekendField{.opponents = 49, .bestScore = 1500, .rounds = 15};
 constexpr Field kMonthField{.opponents = 99, .bestScore = 20000, .rounds = 30};
 constexpr Field kAllTimeField{.opponents = 99, .bestScore = 30000, .rounds = 200};
 // All time has no end: its opponents are half way after this many days, and slow down from there.

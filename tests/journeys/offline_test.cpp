@@ -1,0 +1,78 @@
+// The game with its desktop host, as ./play starts it: no settings and no network.
+#include "crossword/crossword_panel.h"
+#include "support/crossword_steps.h"
+#include "support/game_test.h"
+#include "support/home_steps.h"
+#include "support/host_steps.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using namespace support;
+
+constexpr double kDay = 86400;
+
+class Offline : public GameTest {
+protected:
+    Offline() { UseDesktopHost(*this); }
+
+    void LookUpAWord() {
+        StartLevel(*this, 20);
+        Spell(FindComponent<lexivo::CrosswordPanel>().Words().at(0).mWord);
+        Wait(2);
+        TapTo(*this, "dictionary", "DictionaryDialog");
+        WaitFor("Definition");
+    }
+};
+
+TEST_F(Offline, AFoundWordHasADefinitionAndASound) {
+    LookUpAWord();
+    EXPECT_THAT(TextOf("Definition"), testing::StartsWith("1.("));
+    EXPECT_THAT(TextOf("From"), testing::HasSubstr("WordNet"));
+    WaitFor("Sound");
+}
+
+TEST_F(Offline, AnAddressInTheSettingsReplacesTheHostsService) {
+    const LoopbackServer server([](httplib::Server& routes) {
+        routes.Get("/v4/word.json/.*/definitions", Reply(R"([{"partOfSpeech":"noun","text":"from elsewhere"}])"));
+    });
+    Options().settings.services.dictionary = server.Url("/");
+    LookUpAWord();
+    EXPECT_THAT(TextOf("Definition"), testing::HasSubstr("from elsewhere"));
+}
+
+TEST_F(Offline, TheExtraLandmarksAreDownloadedOnce) {
+    SetUnlockedLevel(*this, 5);
+    ReachHome(*this);
+    TapTo(*this, "play", "TopLevels");
+    EXPECT_TRUE(ShowsText("Santorini"));
+
+    Restart();
+    ReachHome(*this);
+    EXPECT_FALSE(IsVisible("new_level_mark"));
+}
+
+TEST_F(Offline, AFairPartOfTheWeekendsLevelsPaysARewardOnMonday) {
+    Options().now = kPlainWeekend.AddHours(36);
+    PrepareLevel(*this, 20);
+    ReachHome(*this);
+    TapTo(*this, "event", "WeekendEventDialog");
+    for (int level = 0; level < 7; ++level) {
+        Wait(1);
+        Tap("btn_play");
+        SolveLevel(*this);
+        TapTo(*this, "btn_continue", "WeekendEventDialog");
+    }
+    Wait(1);
+
+    Restart();
+    Skip(kDay);
+    WaitFor("EventRewardDialog");
+    ReachHome(*this);
+    EXPECT_THAT(TextOf("event_text"), testing::StartsWith("START IN"));
+    TapTo(*this, "event", "WeekendEventDialog");
+    WaitFor("my_rank");
+    EXPECT_NE(TextOf("my_rank/Rank"), "#50");
+}
+
+}  // namespace

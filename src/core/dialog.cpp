@@ -28,6 +28,11 @@ void Dialog::Dissmiss() {
     if (Stack().CanClick(*this)) PopLayer();
 }
 
+void Dialog::DissmissWhenOnTop() {
+    if (IsOnTop()) return Dissmiss();
+    CallLater(engine::kDeltaTime, [this] { DissmissWhenOnTop(); });
+}
+
 bool Dialog::IsOnTop() const {
     return Stack().GetCurrentLayer() == this && !Stack().IsLayerAnimating();
 }

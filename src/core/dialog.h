@@ -21,6 +21,8 @@ public:
 
     // Does nothing while a transition runs.
     void Dissmiss();
+    // For a dialog that is destroyed on closing, when the word to close may come while it is appearing or is covered.
+    void DissmissWhenOnTop();
 
     // Adds a panel that dims one side of the target and takes the presses there. Panels go under the child "mask",
     // or else under the dialog itself. `color` is a hex text; empty gives the default.

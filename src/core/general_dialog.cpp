@@ -49,9 +49,4 @@ GeneralDialog& GeneralDialog::ShowNotice(std::string title, std::string message,
     return *dialog;
 }
 
-void GeneralDialog::DissmissWhenOnTop() {
-    if (IsOnTop()) return Dissmiss();
-    CallLater(engine::kDeltaTime, [this] { DissmissWhenOnTop(); });
-}
-
 }  // namespace lexivo

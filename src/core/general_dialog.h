@@ -23,9 +23,6 @@ public:
 
     // A plain message that any of its buttons closes.
     static GeneralDialog& ShowNotice(std::string title, std::string message, LayerManager& gameMain);
-
-    // For closing on an answer from outside, which may come while the dialog is still appearing or is covered.
-    void DissmissWhenOnTop();
 };
 
 }  // namespace lexivo

@@ -13,6 +13,8 @@ Settings::Keys Settings::Bind() {
     Keys keys{
         {"services.time", &services.time},
         {"services.version", &services.version},
+        {"services.version_channel", &services.versionChannel},
+        {"services.version_product_id", &services.versionProductId},
         {"services.content", &services.content},
         {"services.dictionary", &services.dictionary},
         {"services.dictionary_key", &services.dictionaryKey},

@@ -13,6 +13,9 @@
 #include "levels/home_main.h"
 #include "levels/level_manager.h"
 #include "levels/player_guide.h"
+#include "promo/gdpr_controller.h"
+#include "promo/promotional_gift.h"
+#include "promo/version_update_notify.h"
 #include "store/ad_manager.h"
 
 namespace lexivo {
@@ -49,9 +52,12 @@ void GameMain::OnCreate() {
 void GameMain::OnStart() {
     Preload();
     ReportGameBegin();
+    CheckVersion();
     ScheduleSplashEnd();
     PushLayer(LayerDef::LAYER_HOME);
     HomeMain::Shared().mHasShowLoginRewardDialog = false;
+    PromotionalGift::CheckGiftConfig();
+    GdprController::Instance().Check();
     if (m_TestBannerLayout) {
         OnBannerShow(kTestBannerPixels);
         RootCanvas().Find("banner_ad_for_test").SetActive(true);
@@ -78,6 +84,22 @@ void GameMain::ReportGameBegin() {
     const int lastLevel = GameData::GetInstance().GetInt(KeyDef::GD_LAST_LEVEL_ID);
     AppUtils::Upload101WithTab(StatCode::WORD_GAME_BEGIN, "", lastLevel);
     AppUtils::Upload103(StatCode::WORD_GAME_BEGIN, "", "", lastLevel);
+}
+
+void GameMain::CheckVersion() {
+    m_VersionNotify = std::make_shared<VersionUpdateNotify>(*this);
+    m_VersionNotify->GetVersionInfo({this, &GameMain::OnVersionChecked});
+}
+
+void GameMain::OnVersionChecked(bool success) {
+    if (!success) return;
+    needUpdate = m_VersionNotify->Try2ShowVersionUpdate(true, nullptr, false);
+    const VersionInfo& info = *m_VersionNotify->GetInfo();
+    if (info.version_name.empty()) return;
+    GameData& data = GameData::GetInstance();
+    data.SetString(KeyDef::GD_NET_VERSION_NAME, info.version_name);
+    data.SetInt(KeyDef::GD_NET_VERSION_CODE, info.version_number);
+    data.SetInt(KeyDef::GD_REDDOT_FIRST, 1);
 }
 
 // The sign-in counter used to mean something else; an old save starts a new cycle.

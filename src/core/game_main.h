@@ -14,6 +14,8 @@ namespace lexivo {
 class AdManager;
 struct MiddleLevelConfig;
 
+class VersionUpdateNotify;
+
 class GameMain : public LayerManager {
 public:
     // The device models that have layouts of their own.
@@ -68,6 +70,7 @@ public:
     // The host's entry points.
     void HandleAppMessage(const std::string& text);
     void HandleAppleMessage(const std::string& text);
+    void OnGetPromotionalGiftConfig(const std::string& text);
     void ShowStartGameFullScreenAgain();
 
     // At once if the advert has loaded, and otherwise when it has.
@@ -88,6 +91,8 @@ private:
     void Preload();
     void SetUpAudio();
     void ReportGameBegin();
+    void CheckVersion();
+    void OnVersionChecked(bool success);
     void ScheduleSplashEnd();
     void HideSplashImage();
     void ShowSubscriptionDialog();
@@ -96,6 +101,7 @@ private:
     void TellOfDamagedSave();
 
     void OnHostResume(int64_t resumeTime);
+    void OnConsentChecked(int result);
     void HandleGoldenFinger(int arg1, const std::string& extra);
 
     Ref<engine::AudioSource> m_BgmAudioSource;
@@ -105,6 +111,7 @@ private:
     bool m_TestBannerLayout = false;
 
     ServerTimeNotify m_ServerTime;
+    std::shared_ptr<VersionUpdateNotify> m_VersionNotify;
     // The host's clock, in milliseconds.
     int64_t mPauseTime = 0;
     Vec2 m_FittedScreenSize{0};

@@ -4,6 +4,8 @@
 #include "core/key_def.h"
 #include "core/msg_code.h"
 #include "levels/level_manager.h"
+#include "promo/gdpr_controller.h"
+#include "promo/promotional_gift.h"
 #include "store/ad_manager.h"
 
 namespace lexivo {
@@ -11,11 +13,16 @@ namespace lexivo {
 void GameMain::Expose(Methods& methods) {
     methods.Add("HandleAppMessage", this, &GameMain::HandleAppMessage);
     methods.Add("HandleAppleMessage", this, &GameMain::HandleAppleMessage);
+    methods.Add("OnGetPromotionalGiftConfig", this, &GameMain::OnGetPromotionalGiftConfig);
     methods.Add("ShowStartGameFullScreenAgain", this, &GameMain::ShowStartGameFullScreenAgain);
 }
 
 void GameMain::HandleAppleMessage(const std::string& text) {
     log::Info("{}", text);
+}
+
+void GameMain::OnGetPromotionalGiftConfig(const std::string& text) {
+    PromotionalGift::getInstance().OnGetPromotionalGiftConfig(text);
 }
 
 void GameMain::HandleAppMessage(const std::string& text) {
@@ -40,6 +47,9 @@ void GameMain::HandleAppMessage(const std::string& text) {
             }
             return;
         case MsgCode::MSG_HANDLE_GOLDEN_FINGER_TO_HOLVEN: return HandleGoldenFinger(msg->arg1, msg->extra);
+        case MsgCode::MSG_GDPR_NOTIFY_TO_HOLVEN_CHECK_RESULT: return OnConsentChecked(msg->arg1);
+        case MsgCode::MSG_GDPR_NOTIFY_TO_HOLVEN_DISAGREE_RESULT:
+            return GdprController::Instance().OnGetPerformGDPRDisagreeResult(msg->arg1 == 1, *this);
     }
 }
 
@@ -47,6 +57,13 @@ void GameMain::OnHostResume(int64_t resumeTime) {
     const int64_t seconds = mPauseTime > 0 && mPauseTime < resumeTime ? (resumeTime - mPauseTime) / 1000 : 0;
     OnAppResume(static_cast<float>(seconds));
     AdManager::CheckVideo();
+}
+
+void GameMain::OnConsentChecked(int result) {
+    log::Info("GDPR GameMain MSG_GDPR_NOTIFY_TO_HOLVEN_CHECK_RESULT, msg.arg1 = {}", result);
+    if (result != 1) return;
+    StartRoutine(GdprController::Instance().DelayShowSignAgreemnetDialog(GdprController::kAgreementDelay, this));
+    GameData::GetInstance().SetInt(KeyDef::GD_GDPR_SETTING_SWITCH_ACTIVE, 1);
 }
 
 // Commands from the host's developer panel.

@@ -17,6 +17,10 @@ struct ServiceAddresses {
     // A secret: never logged or shown.
     std::string dictionaryKey;
 
+    // How the game names itself to the version service.
+    std::string versionChannel = "200";
+    std::string versionProductId = "1613";
+
     std::string privacyPolicy;
     std::string termsOfService;
     std::string socialPage;

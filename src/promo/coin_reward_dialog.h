@@ -7,6 +7,9 @@ namespace lexivo {
 
 class CoinRewardDialog : public Dialog {
 public:
+    // Runs once, when the reward has been paid.
+    Callback<> OnDialogClose;
+
     void OnShow() override;
     void Bind(Fields& fields) override;
 
@@ -14,25 +17,30 @@ protected:
     // The dialog's VIDEO_ENTRANCE and AWING_COIN_LAYER numbers.
     CoinRewardDialog(int videoEntrance, int coinLayer);
 
+    // For counts that come from outside: never a debt, and small enough to be doubled.
+    static int SaneCount(int count);
+
     void OnCreate() override;
 
     void WatchVideo();
     void CollectCoins();
 
-    virtual void DoubleReward() { mCoinNum *= 2; }
+    virtual void DoubleReward() = 0;
     // As the coins set off, and after the last has landed.
     virtual void OnCollect() = 0;
-    virtual void Close() = 0;
+    virtual void Close();
 
     int mCoinNum = 0;
+    bool isGetReawrdFinish = false;
 
 private:
+    void OnADUpdate(int rewardVideoState, int bannerState, int bannerSize);
+
     int m_VideoEntrance;
     int m_CoinLayer;
     TemplatePtr m_AwingCoin;
     Ref<Object> m_CoinIcon;
     Ref<Text> m_CoinText;
-    bool isGetReawrdFinish = false;
 };
 
 }  // namespace lexivo

@@ -41,8 +41,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
-    void OnDisable() override;
+    void OnUpdate() override { WatchBackKey(); }
+    void OnDisable() override { AbandonChange(); }
 
 private:
     static constexpr int kSameIndex = -1;
@@ -51,15 +51,16 @@ private:
     void UpdateEntranceImmediately(int index);
     void UpdateEntrance(int startIndex, bool next);
     bool UpdateEntranceTemplate();
-    Routine ChangeEntranceRoutine(TemplatePtr badge);
+    Routine ChangeEntranceRoutine();
+    void AbandonChange();
     void NoteChange();
-    void PlaceBadge(const TemplatePtr& badge);
+    void PlaceBadge();
     void RemoveBadge();
+    bool Withdraw(int kind);
     void UpdateEntranceTimeText();
 
-    void ActiveShowPromotionalDialog();
-    void OnPromotionalDialogClick(Dialog& dialog, Object& button);
-    void OnGrowthDialogClick(Dialog& dialog, Object& button);
+    static void ActiveShowPromotionalDialog();
+    static void WatchBackKey();
 
     Ref<Object> m_Entrance;
     Ref<Animator> m_EntranceAnimator;
@@ -68,17 +69,15 @@ private:
     std::vector<TemplatePtr> m_GrowthEntranceTemplates;
     TemplatePtr m_SubsEntranceTemplate;
 
-    TemplatePtr m_GrowthEntranceTemplate;
     TemplatePtr m_PromotionalGiftEntranceTemplate;
-    // The kind of badge that is shown.
+    // The kind of badge that is shown or on its way in, and the kind of mLastEntranceObject.
     int mCurGiftId = GiftUtil::ENTRANCE_INDEX_NONE;
+    int m_PlacedKind = GiftUtil::ENTRANCE_INDEX_NONE;
     int mEntranceIndexToChange = 0;
     Ref<Object> mLastEntranceObject;
-    bool mEntranceAnimating = false;
+    // Pending while one badge gives way to the next.
+    Job m_Change;
     DateTime mLastUpdateEntranceTime;
-
-    Ref<Dialog> mGrowthDialog;
-    Ref<Dialog> promotionalGiftDialog;
 };
 
 }  // namespace lexivo

@@ -14,13 +14,14 @@ public:
                                                               const std::string& answer);
 
     void OnClick(Object& button) override;
+    void OnBackPressed() override;
     void Bind(Fields& fields) override;
 
 private:
+    void SetCoins(int coinNum);
+    void DoubleReward() override { SetCoins(2 * mCoinNum); }
     void OnCollect() override;
-    void Close() override;
 
-    Callback<> OnDialogClose;
     Ref<Text> m_Info;
     Ref<Text> m_CoinNumText;
     std::string mAnwser;

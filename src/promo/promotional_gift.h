@@ -3,10 +3,7 @@
 // is ready and how its time stands.
 #pragma once
 
-#include <filesystem>
-
 #include "core/common.h"
-#include "core/json.h"
 #include "core/scene_singleton.h"
 
 namespace lexivo {
@@ -81,6 +78,7 @@ public:
 private:
     bool ParseConfigJSON(const std::string& content);
     void CheckAssetsAsync(const std::string& configName);
+    void VerifyInBackground(std::function<bool()> isComplete);
     void OnAssetsDownloadFinish(bool complete);
     Routine DownloadBundle();
     Routine FlushTimeText();

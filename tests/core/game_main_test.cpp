@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "store/ad_manager.h"
 #include "support/game_test.h"
+#include "support/home_steps.h"
 #include "support/store_steps.h"
 
 namespace lexivo {
@@ -40,7 +41,7 @@ class MainController : public support::GameTest {
 protected:
     // It is still entering when this returns.
     Probe& PushProbe() {
-        Wait(1);
+        support::ReachHome(*this);
         GetEngine().Components().Add<Probe>("Probe");
         const TemplatePtr screen = ResourceManager::LoadUITemplate("UIRes/Common/Spinner");
         Fields fields;
@@ -236,8 +237,8 @@ TEST_F(MainController, EachSavedSwitchSilencesOnlyItsOwnChannels) {
 
 TEST_F(MainController, ThePlayerIsToldOnceWhereAnUnreadableSaveWasKept) {
     std::ofstream(DataFolder() / "save.db") << std::string(4096, 'x');
-    Wait(1);
-    EXPECT_EQ(Top(), "NoticeDialog");
+    support::WaitForLayer(*this, LayerDef::DIALOG_DAILY_REWARD);
+    support::TapTo(*this, "collect", "NoticeDialog");
     EXPECT_TRUE(ShowsText(engine::GetPreferences().MovedAside().value().filename().string()));
     Tap("button_positive");
     Wait(1);

@@ -1,0 +1,25 @@
+#include "promo/super_prop_guide.h"
+
+#include "core/prelude.h"
+#include "levels/level_manager.h"
+
+namespace lexivo {
+namespace {
+
+void OnGuideClick(Dialog& guide, Object& button) {
+    guide.Dissmiss();
+    if (button.Name() != "btn_positive") return;
+    guide.m_GameMain->PlayLevel(LevelManager::Instance()->LevelToPlay(), true, GameMain::kFromHome);
+    AppUtils::Upload101WithTab(StatCode::WORD_APROPS_TRYIT, "", 0);
+}
+
+}  // namespace
+
+void ShowSuperPropGuideOnce(GameMain& gameMain) {
+    GameData& data = GameData::GetInstance();
+    if (data.GetBool(KeyDef::GD_SUPER_PROP_UNLOCK)) return;
+    data.SetBool(KeyDef::GD_SUPER_PROP_UNLOCK, true);
+    GeneralDialog::ShowGeneralDialog("GuideSuperPropUnlock", gameMain, {&gameMain, OnGuideClick});
+}
+
+}  // namespace lexivo

@@ -23,6 +23,8 @@ void LevelListMain::Bind(Fields& fields) {
 
 void LevelListMain::OnShow() {
     Child(kDailyChallenge).SetActive(DailyScoreUtil::IsDailyChallengeUnlock());
+    // The code may have been typed in over another screen.
+    SupportMain::CheckRedeem(*m_GameMain, {this, &LevelListMain::OnRedeem});
 }
 
 void LevelListMain::OnTranslucentShow() {

@@ -86,5 +86,16 @@ TEST_F(RedeemCodes, GrantedCoinsAddUpOutliveARestartAndArePaidOnce) {
     EXPECT_THAT(m_Paid, ElementsAre(testing::Pair("coin", 540)));
 }
 
+TEST_F(RedeemCodes, CoinsRedeemedElsewhereArePaidOnReachingTheLevelList) {
+    Set("redeem_pending_coins", 500);
+    Wait(1);
+    GameMain::Instance()->PushLayer("TopLevels");
+    Wait(1);
+    Tap("RedeemCoinDialog/panel/button_positive");
+    Wait(2);
+    EXPECT_EQ(Top(), "TopLevels");
+    EXPECT_EQ(GetInt("coins"), 625);
+}
+
 }  // namespace
 }  // namespace lexivo

@@ -109,7 +109,8 @@ void BillingManager::HandleMessage(const std::string& msgString) {
 }
 
 void BillingManager::OnOwned(const Message& notice) {
-    if (PromotionalGift::IsReady() && notice.extra == PromotionalGift::GetPack().m_SkuId) return OnBuyPromotionalGift();
+    // The pack need not be ready: after a restart its notice can come while its artwork is still being checked.
+    if (!notice.extra.empty() && notice.extra == PromotionalGift::GetPack().m_SkuId) return OnBuyPromotionalGift();
     if (const std::optional<int> index = FindProduct(notice.arg1, notice.extra)) GrantProduct(*index);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "modes/daily/day_hash.h"
+#include "promo/promotional_gift.h"
 #include "store/prop_util.h"
 #include "support/game_test.h"
 #include "support/store_steps.h"
@@ -91,6 +92,27 @@ TEST_F(Purchases, ANoticeGoesByItsProductIdAndOneThatFitsNothingIsIgnored) {
     support::ReportOwned(*this, 2);
     EXPECT_THAT(m_Notices, ElementsAre(Notice{false, 1200, 9, true}, Notice{false, 0, 63, false}));
     EXPECT_EQ(GetInt("growth_gift_lv2_buyed"), 1);
+}
+
+TEST_F(Purchases, AGiftPackGrantsExactlyItsContentsOnceEvenBeforeItsArtworkIsReady) {
+    Buy(11, BillingManager::ITEM_TPE_SUBS);
+    support::CompletePurchase(*this);
+    Listen();
+    PromotionalGift::Instance().OnGetPromotionalGiftConfig(R"(gift_activity_4,{"Packlet":{
+        "gift_id":"spring", "sku_id":"spring.pack", "file_name":"spring.zip", "start_time":"2027-03-01", "end_time":"2027-03-09",
+        "add_coin":700, "add_hint":2, "add_discoball":-1, "add_magicwand":5, "remove_ad":false}})");
+    BillingManager::StartPurchasePromotionalGiftSku();
+    EXPECT_EQ(support::CompletePurchase(*this), (HostMessage{4004, -1, 0, "spring.pack"}));
+    Tell(4005, -1, 1, "spring.pack");
+
+    EXPECT_THAT(m_Notices, ElementsAre(Notice{true, 700, -1, true}));
+    EXPECT_THAT(SentStatistics("word_pay_buy"), ElementsAre(support::Statistic{"word_pay_buy", "0", "2", "7"}));
+    for (const auto& [key, expected] : {std::pair{"free_hint_count", 2},
+                                        {"free_super_hint_count", 0},
+                                        {"free_special_hint_count", 5},
+                                        {"coins", 825},
+                                        {"remove_ads", 0}})
+        EXPECT_EQ(GetInt(key), expected) << key;
 }
 
 TEST_F(Purchases, RemovedAdvertsStayAwayUntilTheHostWithdrawsThat) {

@@ -73,7 +73,8 @@ TEST_F(MainController, StartsUpInOrderAndShowsOnlyTheHomeScreen) {
     Set("last_level_id", 2);
     Start();
     const std::vector<std::string> expected{"sendMessage 4410", "upload101Statistics word_game_begin",
-                                            "upload103Statistics word_game_begin", "readyToHideSplashScreen 7.25"};
+                                            "upload103Statistics word_game_begin", "readyToHideSplashScreen 7.25",
+                                            "sendMessage 4404"};
     std::vector<std::string> calls = Calls();
     std::erase_if(calls, [&](const std::string& call) { return std::ranges::count(expected, call) == 0; });
     EXPECT_EQ(calls, expected);

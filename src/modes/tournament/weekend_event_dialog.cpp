@@ -148,9 +148,7 @@ void WeekendEventDialog::ShowOwnPlace() {
 
     Object& items = m_MyReward->Descendant("reward");
     ShowRewards(items, rewardTemplate2, Manager().GetRewardInfo(rank), RewardIcon::Own);
-    if (Object* advice = m_MyReward->TryDescendant("no_reward")) {
-        advice->SetActive(items.ChildCount() == 0 && !Manager().eventFinished);
-    }
+    if (Object* advice = m_MyReward->TryDescendant("no_reward")) advice->SetActive(items.ChildCount() == 0);
 }
 
 void WeekendEventDialog::CacheOwnReward() const {

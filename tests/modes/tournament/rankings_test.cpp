@@ -153,6 +153,17 @@ TEST_F(Rankings, EachTabIsAskedForOnceAndTheDailyOneTellsWhenItRenews) {
     EXPECT_EQ(GeneralRankDialog::GetNextFreshDaysText(), "9H");
 }
 
+TEST_F(Rankings, LeadsToTheDailyChallengeOnceThatIsUnlocked) {
+    support::SetUnlockedLevel(*this, 9);
+    OpenAllTime(SampleRanking(1, 3));
+    EXPECT_FALSE(IsVisible("StartButton"));
+    TapTo("close", "Home");
+    support::SetUnlockedLevel(*this, 10);
+    TapTo("rank", kRankDialog);
+    TapTo("StartButton", "DailyChallenge");
+    EXPECT_THAT(Stack(), ElementsAre("Home", "DailyChallenge"));
+}
+
 TEST_F(Rankings, TheProfileIsSentOnlyWhenChangedAndSavedOnlyWhenConfirmed) {
     Set("user_avatar_name", "Ada");
     OpenAllTime(SampleRanking(2, 3));

@@ -27,6 +27,8 @@ void LeaveTheRestTo(const host::DesktopHost& host, ServiceAddresses& addresses) 
     for (std::string* base : BasesOf(addresses)) fill(*base, host.ServerAddress());
     fill(addresses.privacyPolicy, host.PrivacyPage());
     fill(addresses.termsOfService, host.TermsPage());
+    fill(addresses.subscriptionTerms, host.TermsPage());
+    fill(addresses.subscriptionHelp, host.TermsPage());
     fill(addresses.socialPage, host.AboutPage());
     // The terms say all there is to say of adverts: none is real.
     fill(addresses.adChoices, host.TermsPage());

@@ -21,6 +21,8 @@ Settings::Keys Settings::Bind() {
         {"services.privacy_policy", &services.privacyPolicy},
         {"services.terms_of_service", &services.termsOfService},
         {"services.social_page", &services.socialPage},
+        {"services.subscription_terms", &services.subscriptionTerms},
+        {"services.subscription_help", &services.subscriptionHelp},
         {"services.ad_choices", &services.adChoices},
         {"host.wordnet_folder", &host.wordNetFolder},
         {"host.store_page", &host.storePage},

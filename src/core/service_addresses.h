@@ -23,6 +23,8 @@ struct ServiceAddresses {
 
     std::string privacyPolicy;
     std::string termsOfService;
+    std::string subscriptionTerms;
+    std::string subscriptionHelp;
     std::string socialPage;
     std::string adChoices;
 

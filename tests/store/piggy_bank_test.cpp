@@ -1,7 +1,6 @@
 #include "core/game_main.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
-#include "support/piggy_bank_steps.h"
 #include "support/store_steps.h"
 
 namespace lexivo {

@@ -1,0 +1,158 @@
+// Everything that can be bought or collected in the store, played with the desktop host.
+#include "support/crossword_steps.h"
+#include "support/game_test.h"
+#include "support/home_steps.h"
+#include "support/host_steps.h"
+#include "support/piggy_bank_steps.h"
+
+namespace {
+
+using support::ReachHome;
+using support::TapTo;
+using support::WaitForLayer;
+using testing::ElementsAre;
+
+class Shopping : public support::GameTest {
+protected:
+    Shopping() { support::UseDesktopHost(*this); }
+
+    void Buy(std::string_view button) {
+        Tap(button);
+        support::ConfirmPurchase(*this);
+        Wait(2);
+    }
+    void ExpectCoinsAlsoAfterRestart(int coins) {
+        EXPECT_EQ(GetInt("coins"), coins);
+        Restart();
+        ReachHome(*this);
+        EXPECT_EQ(GetInt("coins"), coins);
+        EXPECT_EQ(TextOf("coin_bar"), std::to_string(coins));
+    }
+    // Gives its id. No gift offer will get in the way of the levels that follow.
+    int PrepareFirstBankLevel() {
+        constexpr int kLevelId = 9;
+        support::PrepareLevel(*this, kLevelId);
+        for (const char* offer : {"growth_gift_lv1_dialog_shown", "growth_gift_lv2_dialog_shown"}) Set(offer, 1);
+        return kLevelId;
+    }
+    void FinishLevelIntoBank(int levelId) {
+        support::OpenLevel(*this, levelId);
+        support::SolveLevel(*this);
+        support::WaitForPiggyBank(*this);
+    }
+};
+
+TEST_F(Shopping, PacksTheRemovalOfAdvertsAndASubscriptionArePaidOnce) {
+    Options().settings.host.paidChannel = true;
+    ReachHome(*this);
+    const int coins = GetInt("coins");
+    TapTo(*this, "shop", "Shop");
+    Tap("button_coins_3");
+    support::CancelPurchase(*this);
+    EXPECT_EQ(GetInt("coins"), coins);
+
+    Buy("button_coins_2");
+    Buy("button_starter_pack");
+    Buy("button_remove_ads");
+    ExpectCoinsAlsoAfterRestart(coins + 600 + 900);
+    EXPECT_EQ(GetInt("remove_ads"), 1);
+
+    TapTo(*this, "shop", "Shop");
+    EXPECT_TRUE(IsVisible("starter_pack/owned") && IsVisible("remove_ads/owned"));
+    EXPECT_FALSE(IsVisible("button_starter_pack") || IsVisible("button_remove_ads"));
+    TapTo(*this, "btn_sub", "Subscription");
+    Buy("sub_1_month");
+    TapTo(*this, "button_positive", "Shop");
+    EXPECT_EQ(TextOf("Shop/coin_bar"), std::to_string(coins + 600 + 900 + 2000));
+    ExpectCoinsAlsoAfterRestart(coins + 600 + 900 + 2000);
+    EXPECT_EQ(GetInt("subscribed_sku_index"), 11);
+}
+
+TEST_F(Shopping, TheLeavingVideoAndARedeemCodePayTheirCoins) {
+    Options().settings.host.redeemCodes["WELCOME"].coins = 500;
+    Options().settings.host.ab.chaptersFirst = true;
+    support::SetUnlockedLevel(*this, 2);
+    ReachHome(*this);
+    const int coins = GetInt("coins");
+    TapTo(*this, "shop", "Shop");
+    TapTo(*this, "close", "RewardVideoDialog");
+    Tap("button_negative");
+    support::WatchVideo(*this);
+    ExpectCoinsAlsoAfterRestart(coins + 25);
+
+    TapTo(*this, "play", "TopLevels");
+    TapTo(*this, "settings", "Settings");
+    TapTo(*this, "about_us", "AboutUsDialog");
+    TapTo(*this, "support", "SupportDialog");
+    Tap("code");
+    Type("welcome");
+    Tap("ok");
+    for (int open = 0; open < 4; ++open) {
+        Wait(1.5);
+        if (Top() != "RedeemCoinDialog") Back();
+    }
+    TapTo(*this, "button_positive", "TopLevels");
+    ExpectCoinsAlsoAfterRestart(coins + 25 + 500);
+}
+
+TEST_F(Shopping, LevelsFillThePiggyBankAndItIsEmptiedBothWays) {
+    int levelId = PrepareFirstBankLevel();
+    ReachHome(*this);
+    for (const bool buys : {false, true}) {
+        while (GetInt("piggy_bank_coin") < 25) {
+            ASSERT_LT(levelId, 36);
+            const int before = GetInt("piggy_bank_coin");
+            const int scoreBefore = GetInt("total_score");
+            FinishLevelIntoBank(levelId++);
+            EXPECT_EQ(GetInt("piggy_bank_coin"), std::min(50, before + (GetInt("total_score") - scoreBefore) / 4));
+            Restart();
+            ReachHome(*this);
+        }
+        const int bank = GetInt("piggy_bank_coin");
+        const int coins = GetInt("coins");
+        TapTo(*this, "pig_bank", "PiggyBankComplete");
+        Tap("btn_get_coins");
+        Wait(1);
+        buys ? Buy("btn_buy_item1") : Tap("btn_get_free");
+        WaitForLayer(*this, "Home");
+        EXPECT_EQ(GetInt("piggy_bank_coin"), 0);
+        ExpectCoinsAlsoAfterRestart(coins + bank * (buys ? 8 : 1));
+    }
+}
+
+TEST_F(Shopping, EveryWayOutOfThePiggyBankLeadsToTheLevelCompleteScreen) {
+    const auto collect = [&] {
+        Tap("btn_get_coins");
+        Wait(1);
+        Tap("btn_get_free");
+    };
+    const std::pair<int, std::function<void()>> waysOut[] = {
+        {0, [&] { Tap("btn_ok"); }},
+        {0, [&] { Tap("btn_close"); }},
+        {0, [&] { Back(), Wait(0.5), Back(); }},
+        {30, collect},
+        {30, [&] { collect(), Wait(0.3), Back(); }},
+        {30, [&] { Buy("item2/btn_buy"); }},
+    };
+    int levelId = PrepareFirstBankLevel();
+    for (const auto& [bank, leave] : waysOut) {
+        SCOPED_TRACE(levelId);
+        Set("piggy_bank_coin", bank);
+        ReachHome(*this);
+        support::OpenLevel(*this, levelId++);
+        support::SolveLevel(*this);
+        Back();
+        Wait(1);
+        EXPECT_EQ(Top(), "PiggyBankDialog");
+        support::WaitForPiggyBank(*this);
+        leave();
+        WaitFor("Complete");
+        Wait(2);
+        std::vector<std::string> stack = Stack();
+        std::erase(stack, "GuideHavingFun");  // Some levels end by asking for a rating.
+        EXPECT_THAT(stack, ElementsAre("Home", "Crossword", "Complete"));
+        Restart();
+    }
+}
+
+}  // namespace

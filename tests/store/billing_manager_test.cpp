@@ -5,6 +5,7 @@
 #include "promo/promotional_gift.h"
 #include "store/prop_util.h"
 #include "support/game_test.h"
+#include "support/home_steps.h"
 #include "support/store_steps.h"
 
 namespace lexivo {
@@ -97,6 +98,9 @@ TEST_F(Purchases, ANoticeGoesByItsProductIdAndOneThatFitsNothingIsIgnored) {
 TEST_F(Purchases, AGiftPackGrantsExactlyItsContentsOnceEvenBeforeItsArtworkIsReady) {
     Buy(11, BillingManager::ITEM_TPE_SUBS);
     support::CompletePurchase(*this);
+    // Takes back the subscription's own first reward.
+    Set("coins", 125);
+    for (const char* key : {"free_super_hint_count", "free_special_hint_count"}) Set(key, 0);
     Listen();
     PromotionalGift::Instance().OnGetPromotionalGiftConfig(R"(gift_activity_4,{"Packlet":{
         "gift_id":"spring", "sku_id":"spring.pack", "file_name":"spring.zip", "start_time":"2027-03-01", "end_time":"2027-03-09",
@@ -136,6 +140,7 @@ TEST_F(Purchases, TheHostsReportBecomesAStatistic) {
 
 TEST_F(Purchases, ASubscriptionPaysForEachCalendarDayFromItsFirstToItsEnd) {
     Options().now = DateTime(2027, 12, 31, 10);
+    support::ReachHome(*this);
     Buy(12, BillingManager::ITEM_TPE_SUBS);
     support::CompletePurchase(*this);
     support::ReportOwned(*this, 11);

@@ -55,7 +55,6 @@ int DailyChallengeChestsController::StarsNumToProgress(int stars) {
 }
 
 void DailyChallengeChestsController::OnStart() {
-    if (m_ToProgress) return;
     m_MaskProgressBar->SetProgress(
         StarsNumToProgress(GameData::GetInstance().GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM)));
 }

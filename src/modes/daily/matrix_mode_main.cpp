@@ -288,11 +288,13 @@ void MatrixModeMain::PlayFromTestPanel() {
         return engine::ParseInt(Child<engine::Dropdown>(dropdown).SelectedText()).value_or(0);
     };
     LetterMatrix& board = *m_LetterMatrix;
+    const std::string_view text = engine::Trim(m_SeedText->GetText());
+    const std::optional<int> seed = engine::ParseInt(text);
+    if (!seed && !text.empty()) return board.StartGame(text);
     board.m_Rows = chosen("row_dropdown");
     board.m_Cols = chosen("col_dropdown");
-    const std::optional<int> seed = engine::ParseInt(m_SeedText->GetText());
-    if (seed) board.m_Seed = *seed;
-    board.StartGame(seed ? "" : engine::Trim(m_SeedText->GetText()));
+    board.m_Seed = seed.value_or(board.m_Seed);
+    board.StartGame("");
 }
 
 }  // namespace lexivo

@@ -137,6 +137,7 @@ private:
     void ShowGuideProp2();
     void ShowGuideProp3();
     Dialog& ShowPropsGuideDialog(std::string_view name, std::function<void()> onDone);
+    void CountPropsGuideWord();
     bool IsShuffleHeldBack() const;
     // Dismisses the dialog, if it is open, and forgets it.
     static void Close(Ref<Dialog>& dialog);

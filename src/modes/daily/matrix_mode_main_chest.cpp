@@ -30,6 +30,8 @@ Routine MatrixModeMain::WaitAndShowAwingChest(float waitTime) {
 void MatrixModeMain::ShowAwingChest() {
     if (!mAwingChest) {
         Object& chest = Instantiate(m_AwingChest, GetObject());
+        // Behind the praise and the announcements.
+        chest.SetSiblingIndex(m_FinishButton->SiblingIndex());
         SceneUtil::AttachTapoButton(chest, {this, &MatrixModeMain::OnClick});
         mAwingChest = chest.Get<AwingChestController>();
     }

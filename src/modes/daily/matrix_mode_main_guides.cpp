@@ -65,7 +65,7 @@ void MatrixModeMain::ShowGuideProp2() {
     if (GuideProps2) return;
     GuideProps2 = ShowPropsGuideDialog("MatrixModeGuideProps2", [this] {
         Close(GuideProps2);
-        setPropShuffleState(PropState::Available);
+        setPropShuffleState(IsShuffleHeldBack() ? PropState::Unavailable : PropState::Available);
     });
     if (mShowGuideProps) setPropShuffleState(PropState::PointedAt);
 }
@@ -82,6 +82,12 @@ Dialog& MatrixModeMain::ShowPropsGuideDialog(std::string_view name, std::functio
         *GeneralDialog::ShowGeneralDialog(name, *m_GameMain, {this, [onDone](Dialog&, Object&) { onDone(); }});
     dialog.AddMaskAround(dialog.Child("gray"), Vec2(0), kPropsMaskColor);
     return dialog;
+}
+
+void MatrixModeMain::CountPropsGuideWord() {
+    ++mPropGuideSuccessWord;
+    if (mPropGuideSuccessWord == 1) ShowGuideProp2();
+    if (mPropGuideSuccessWord == kWordsBeforeShuffle) setPropShuffleState(PropState::Available);
 }
 
 bool MatrixModeMain::IsShuffleHeldBack() const {

@@ -33,7 +33,7 @@ int MatrixModeMain::OnWordRemoved(const std::string& word) {
     m_LetterMatrix->SetHintVisible(false);
     Close(mGuideDialog);
     if (!mGameOver) ShowMotivateWord(word);
-    if (mShowGuideProps && ++mPropGuideSuccessWord == 1) ShowGuideProp2();
+    if (mShowGuideProps) CountPropsGuideWord();
     return points;
 }
 

@@ -1,0 +1,344 @@
+// The daily challenge from its calendar to its result, on Saturday 13 March 2027 unless a test says otherwise.
+#include "core/game_main.h"
+#include "core/key_def.h"
+#include "core/msg_code.h"
+#include "modes/daily/challenge_calendar.h"
+#include "modes/daily/daily_challenge_chests_controller.h"
+#include "modes/daily/daily_score_util.h"
+#include "modes/daily/letter_matrix.h"
+#include "support/game_test.h"
+#include "support/home_steps.h"
+#include "support/store_steps.h"
+
+namespace lexivo {
+namespace {
+
+using support::Statistic;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr char kCalendar[] = "DailyChallenge";
+constexpr char kBoard[] = "MatrixMode";
+constexpr char kTarget[] = "DailyChallengeTargetScore";
+constexpr char kResult[] = "DailyChallengeComplete";
+
+constexpr int March(int day) {
+    return CalendarDays::DayHash(2027, 3, day);
+}
+
+class DailyChallenge : public support::GameTest {
+protected:
+    DailyChallenge() {
+        Options().now = DateTime(2027, 3, 13, 10);
+        support::SetUnlockedLevel(*this, 12);
+        Set(KeyDef::GD_GUIDE_DAILY_CHALLENGE, 1);
+        Set(KeyDef::GD_DAILY_CHALLENGE_BACK_TO_CROSSWORD, 1);
+    }
+
+    void TapTo(std::string_view button, std::string_view layer) { support::TapTo(*this, button, layer); }
+    void WaitForLayer(std::string_view layer) { support::WaitForLayer(*this, layer); }
+    void TapAndWait(std::string_view button) {
+        Tap(button);
+        Wait(1.5);
+    }
+
+    void OpenCalendar(int coins = 100) {
+        support::ReachHome(*this);
+        Set(KeyDef::GD_COINS, coins);
+        TapTo("daily_challenge", kCalendar);
+        Step();
+    }
+    void StartOrdinaryDay(int coins = 100) {
+        Set(KeyDef::GD_DAILY_CHALLENGE_DAY_HASHES, std::string(R"({"value":[1,2]})"));
+        OpenCalendar(coins);
+        TapTo("start", kTarget);
+        TapTo("button_positive", kBoard);
+    }
+
+    int Coins() { return GetInt(KeyDef::GD_COINS); }
+    int Score() { return std::stoi(TextOf("score_text")); }
+    int ChosenDay() { return FindComponent<ChallengeCalendar>().GetCurrentChooseDayHash(); }
+    LetterMatrix& Board() { return FindComponent<LetterMatrix>(); }
+
+    Vec2 PointOf(const Object& object) {
+        const Vec2 point = engine::GetScreen().ToScreen(object.WorldPosition());
+        return {point.x, engine::GetScreen().Height() - point.y};
+    }
+    Object& DayCell(int index) { return FindObject("page1").Find("days").Child(index); }
+    void Swipe(const std::vector<GridCell>& cells) {
+        std::vector<Vec2> points;
+        for (const GridCell cell : cells) points.push_back(PointOf(Board().GetCell(cell)));
+        Drag(points);
+        WaitUntil([this] { return Board().CanHint(); });
+    }
+    void PlayAWord() {
+        ASSERT_TRUE(Board().Hint(false));
+        Swipe(Board().HintCells());
+    }
+    // Up to the result screen; gives the score.
+    int Win() {
+        while (!IsVisible("thumb_success") && !HasFatalFailure()) PlayAWord();
+        const int score = Score();
+        WaitFor("Finish");
+        TapTo("Finish", kResult);
+        return score;
+    }
+    void CollectStar() {
+        TapTo("complete", kCalendar);
+        Wait(6);
+    }
+
+    void FollowTheFirstGuide() {
+        TapTo("start", "MatrixModeGuide1");
+        Swipe({{5, 4}, {0, 4}});
+        EXPECT_EQ(Top(), "MatrixModeGuide1");
+        Swipe({{5, 1}, {5, 4}});
+        WaitForLayer("MatrixModeGuide2");
+        Swipe({{4, 3}, {4, 1}});
+        WaitForLayer("MatrixModeGuide3");
+        Swipe({{3, 2}, {2, 3}, {1, 3}, {0, 4}});
+        WaitForLayer("MatrixModeGuide4");
+        PlayAWord();
+        WaitForLayer("MatrixModeGuide5");
+        EXPECT_EQ(Score(), 0);
+        EXPECT_EQ(TextOf("time_text"), "2:00");
+        TapTo("button_positive", kTarget);
+        EXPECT_EQ(TextOf("target_score"), "200");
+        TapTo("button_positive", kBoard);
+        EXPECT_FALSE(IsVisible("prop_hint"));
+    }
+    void FollowThePropsGuide() {
+        TapTo("start", kTarget);
+        EXPECT_EQ(TextOf("date_text"), "MAR 1");
+        TapTo("button_positive", "MatrixModeGuideProps1");
+        TapTo("prop_hint", kBoard);
+        Swipe(Board().HintCells());
+        WaitForLayer("MatrixModeGuideProps2");
+        TapTo("prop_shuffle", "MatrixModeGuideProps3");
+        TapTo("ok", kBoard);
+        WaitUntil([this] { return Board().CanHint(); });
+    }
+};
+
+TEST_F(DailyChallenge, ThreeDaysWonOpenTheFirstChest) {
+    OpenCalendar();
+    FollowTheFirstGuide();
+    int total = Win();
+    EXPECT_EQ(TextOf("today_caption"), "TODAY");
+    CollectStar();
+    EXPECT_TRUE(DayCell(13).Descendant("star").IsActive());
+
+    FollowThePropsGuide();
+    EXPECT_EQ(Coins(), 100);
+    total += Win();
+    EXPECT_EQ(TextOf("today_caption"), "Mar 1");
+    CollectStar();
+
+    TapTo("start", kTarget);
+    EXPECT_EQ(TextOf("difficulty"), "NORMAL");
+    EXPECT_EQ(TextOf("target_score"), "700");
+    EXPECT_EQ(TextOf("time_text"), "3:00");
+    TapTo("button_positive", kBoard);
+    total += Win();
+    EXPECT_EQ(TextOf("total_points"), std::to_string(total));
+    CollectStar();
+
+    EXPECT_THAT(Stack(), ElementsAre("Home", kCalendar));
+    EXPECT_EQ(TextOf("month_points"), std::to_string(total));
+    EXPECT_EQ(GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM), 3);
+    EXPECT_TRUE(IsVisible("chest1/opened"));
+    EXPECT_EQ(TextOf("coin_text"), "120");
+    EXPECT_EQ(ChosenDay(), March(3));
+    EXPECT_THAT(SentStatistics("word_daily_start"),
+                ElementsAre(Statistic{"word_daily_start", "0", "", "4"}, Statistic{"word_daily_start", "0", "", "1"},
+                            Statistic{"word_daily_start", "0", "", "2"}));
+}
+
+TEST_F(DailyChallenge, ALostGameCanBeTriedAgainOnTheSameBoard) {
+    StartOrdinaryDay();
+    const std::string letters = Board().Letters().ToMap();
+    PlayAWord();
+    const int score = Score();
+    Wait(175);
+    WaitForLayer(kResult);
+    EXPECT_FALSE(IsVisible("complete"));
+    EXPECT_EQ(TextOf("today_points"), std::to_string(score));
+    EXPECT_THAT(SentStatistics("word_daily_endtime"),
+                ElementsAre(Statistic{"word_daily_endtime", std::to_string(score), "", "6"}));
+
+    TapTo("try_again", kTarget);
+    EXPECT_EQ(Board().Letters().ToMap(), letters);
+    TapTo("button_positive", kBoard);
+    EXPECT_EQ(Score(), 0);
+    Wait(180);
+    WaitForLayer(kResult);
+    EXPECT_EQ(TextOf("today_points"), std::to_string(score));
+    TapTo("leave", kCalendar);
+    EXPECT_FALSE(DailyScoreUtil::GetDailyChallengeResult(March(13)));
+}
+
+TEST_F(DailyChallenge, AWinCountsAlsoWhenThePlayerLeavesByTheRanking) {
+    Set(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM, 2);
+    StartOrdinaryDay(0);
+    Win();
+    TapTo("ranking", "GeneralRankDialog");
+    TapTo("StartButton", kCalendar);
+    Wait(6);
+    EXPECT_TRUE(DailyScoreUtil::GetDailyChallengeResult(March(13)));
+    EXPECT_EQ(Coins(), 20);
+}
+
+TEST_F(DailyChallenge, TheHomeScreensGuideLeadsToTheFirstGame) {
+    support::ReachHome(*this);
+    GameMain::Instance()->DispatchMessage("Home", Message::Obtain(MsgCode::MSG_DAILY_CHALLENGE_GUIDE_HOME));
+    WaitForLayer("GuideDailyChallenge2");
+    TapTo("daily_challenge", "GuideDailyChallenge3");
+    TapTo("start", "MatrixModeGuide1");
+}
+
+TEST_F(DailyChallenge, SkippingTheGuideFreesTheWholeBoard) {
+    OpenCalendar();
+    TapTo("start", "MatrixModeGuide1");
+    TapTo("button_positive", kTarget);
+    TapTo("button_positive", kBoard);
+    Swipe({{4, 3}, {4, 1}});
+    EXPECT_EQ(Score(), 24);
+}
+
+TEST_F(DailyChallenge, PropsCostCoinsAndTimeIsSoldOnce) {
+    StartOrdinaryDay(85);
+    TapAndWait("prop_hint");
+    EXPECT_FALSE(Board().HintCells().empty());
+    TapAndWait("prop_shuffle");
+    EXPECT_EQ(Coins(), 45);
+
+    // Bought at the very last moment, it still arrives.
+    WaitUntil([this] { return FindObject("time_text").Get<Text>().GetText() == "0:01"; }, 180);
+    Wait(0.9);
+    TapAndWait("prop_time");
+    TapAndWait("prop_time");
+    EXPECT_EQ(Coins(), 25);
+    EXPECT_EQ(TextOf("time_text"), "0:58");
+    EXPECT_THAT(SentStatistics("word_daily_prop"), SizeIs(4));
+}
+
+TEST_F(DailyChallenge, PauseStopsTheClockAndAsksBeforeLeaving) {
+    StartOrdinaryDay();
+    TapTo("pause", "DailyChallengePause");
+    const std::string time = TextOf("time_text");
+    TapTo("home", "QuitDailyChallengeDialog");
+    TapTo("button_positive", "DailyChallengePause");
+    Wait(5);
+    EXPECT_EQ(TextOf("time_text"), time);
+    TapTo("resume", kBoard);
+    Wait(2);
+    EXPECT_NE(TextOf("time_text"), time);
+
+    Back();
+    WaitForLayer("DailyChallengePause");
+    TapTo("calendar", "QuitDailyChallengeDialog");
+    TapTo("button_negative", kCalendar);
+}
+
+TEST_F(DailyChallenge, TheChestGivesOneFreePropForAVideo) {
+    StartOrdinaryDay(0);
+    support::MakeVideoReady(*this);
+    Wait(31);
+    TapTo("AwingChest", "MatrixAwingChestDialog");
+    Tap("button_positive");
+    support::FinishVideo(*this);
+    Wait(1);
+    EXPECT_FALSE(IsVisible("AwingChest"));
+    EXPECT_EQ(GetInt("matrix_level_awing_chest_shown_" + std::to_string(March(13))), 1);
+
+    const std::string prop = See("free_label").object->Parent()->Parent()->Name();
+    TapAndWait(prop);
+    EXPECT_EQ(Top(), kBoard);
+    EXPECT_FALSE(IsVisible("free_label"));
+}
+
+TEST_F(DailyChallenge, TheHiddenTestPanelDealsAnyBoard) {
+    StartOrdinaryDay();
+    EXPECT_FALSE(IsVisible("editor_play"));
+    FindObject("editor").SetActive(true);
+    Step();
+    TapAndWait("editor_play");
+    EXPECT_EQ(Board().Letters().Cols(), 6);
+    Tap("seed");
+    Type("qxq|xqx");
+    TapAndWait("editor_play");
+    EXPECT_EQ(Board().Letters().ToMap(), "qxq|xqx");
+
+    // No shuffle gives a word here, which ends the game.
+    TapTo("prop_shuffle", kResult);
+}
+
+TEST_F(DailyChallenge, PaysARedeemedAmountHoweverSmall) {
+    StartOrdinaryDay(0);
+    for (const int amount : {3, 40}) {
+        Set(KeyDef::GD_COINS, 0);
+        TapTo("pause", "DailyChallengePause");
+        Set(KeyDef::GD_REDEEM_PENDING_COINS, amount);
+        TapTo("resume", "RedeemCoinDialog");
+        TapTo("button_positive", kBoard);
+        Wait(3);
+        EXPECT_EQ(Coins(), amount);
+    }
+}
+
+TEST_F(DailyChallenge, EachChestPaysOnceACycleEvenToAPlayerWhoHurriesOn) {
+    OpenCalendar(0);
+    std::vector<int> coins;
+    for (int day = 1; day <= 12; ++day) {
+        FindComponent<DailyChallengeChestsController>().AddStars(1);
+        Wait(day % 2 == 0 ? 6 : 0.2);
+        TapTo("back", "Home");
+        coins.push_back(Coins());
+        Wait(1);
+        TapTo("daily_challenge", kCalendar);
+    }
+    EXPECT_THAT(coins, ElementsAre(0, 0, 20, 20, 20, 20, 70, 70, 220, 220, 220, 240));
+}
+
+TEST_F(DailyChallenge, OnlyADayOfThisMonthCanBeChosen) {
+    Set(KeyDef::GD_FIRST_CALLENGE_MONTH_HASH, CalendarDays::DayHash(2027, 2, 20));
+    OpenCalendar();
+    const auto tapCell = [this](const Object& cell) {
+        TapAt(PointOf(cell));
+        Wait(0.5);
+    };
+    // March 2027 begins on a Monday, so a day's cell has its number.
+    for (const int outside : {0, 32, 33}) tapCell(DayCell(outside));
+    EXPECT_EQ(ChosenDay(), March(13));
+    tapCell(DayCell(5));
+    EXPECT_EQ(ChosenDay(), March(5));
+
+    EXPECT_FALSE(IsVisible("next_month"));
+    TapAndWait("prev_month");
+    EXPECT_EQ(TextOf("month"), "FEBRUARY");
+    EXPECT_FALSE(IsVisible("prev_month"));
+    tapCell(FindObject("page2").Find("days").Child(10));
+    EXPECT_EQ(ChosenDay(), March(5));
+
+    TapTo("back", "Home");
+    Skip(TimeSpan::FromDays(20).TotalSeconds());
+    Wait(1);
+    TapTo("daily_challenge", kCalendar);
+    EXPECT_EQ(ChosenDay(), CalendarDays::DayHash(2027, 4, 2));
+}
+
+TEST_F(DailyChallenge, AfterTwoWinsAsksForARatingAndThenOffersTheCrossword) {
+    Set(KeyDef::GD_DAILY_CHALLENGE_BACK_TO_CROSSWORD, std::nullopt);
+    Set(KeyDef::GD_DAILY_CHALLENGE_COMPLETE_COUNT, 2);
+    Answer("hasMarket", true);
+    Answer("hasNetwork", true);
+    OpenCalendar();
+    WaitForLayer("GuideHavingFun");
+    TapTo("close", "BackToCrossword");
+    Tap("button_positive");
+    WaitFor("Crossword");
+    EXPECT_THAT(SentStatistics("word_rate_show"), ElementsAre(Statistic{"word_rate_show", "", "", "1"}));
+}
+
+}  // namespace
+}  // namespace lexivo

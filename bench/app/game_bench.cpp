@@ -8,15 +8,16 @@
 namespace {
 
 // From nothing to the end of the first frame, on an existing save.
-void StartTheGame(benchmark::State& state) {
+void StartTheGame(benchmark::State& state, lexivo::HostKind host) {
     const support::TempFolder folder;
-    playtest::Player player({.dataDirectory = folder.Path()});
+    playtest::Player player({.dataDirectory = folder.Path(), .host = host, .waitsForBackground = false});
     for (auto _ : state) {
         player.Start();
         player.Restart();
     }
 }
-BENCHMARK(StartTheGame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartTheGame, ManualHost, lexivo::HostKind::Manual)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartTheGame, DesktopHost, lexivo::HostKind::Desktop)->Unit(benchmark::kMillisecond);
 
 // One step and one list of triangles, on the screen that a new player meets.
 void FrameOfTheFirstScreen(benchmark::State& state) {

@@ -1,4 +1,4 @@
-// The game with its desktop host, as ./play starts it: no settings and no network.
+// The game with its desktop host, as ./play starts it, with no network.
 #include "crossword/crossword_panel.h"
 #include "support/crossword_steps.h"
 #include "support/game_test.h"
@@ -73,6 +73,69 @@ TEST_F(Offline, AFairPartOfTheWeekendsLevelsPaysARewardOnMonday) {
     TapTo(*this, "event", "WeekendEventDialog");
     WaitFor("my_rank");
     EXPECT_NE(TextOf("my_rank/Rank"), "#50");
+}
+
+TEST_F(Offline, TheGiftArrivesAlthoughTheSaveRemembersTheLastRunsPort) {
+    Options().now = kGiftDay;
+    SetUnlockedLevel(*this, 3);
+    ReachHome(*this);
+    Restart();
+    ASSERT_GT(std::filesystem::remove_all(DataFolder() / "PromotionalGift"), 2u);
+
+    ReachHome(*this);
+    const int coins = GetInt("coins");
+    TapTo(*this, "gift_entrance(Clone)", "gift_dialog");
+    Tap("purchase");
+    ConfirmPurchase(*this);
+    EXPECT_EQ(GetInt("coins"), coins + 1500);
+}
+
+TEST_F(Offline, TheNewsQuizAndTheDeveloperPanelReachTheGame) {
+    Options().settings.host.newsFeed = Options().settings.host.developerPanel = true;
+    ReachHome(*this);
+    const int coins = GetInt("coins");
+    Tap("game_news");
+    AnswerHostPanel(*this, "host_answer_1");
+    WaitForLayer(*this, "MiniWindowRewardDialog");
+    TapTo(*this, "close", "Home");
+    EXPECT_EQ(GetInt("coins"), coins + 20);
+
+    Back();
+    WaitForLayer(*this, "QuitGameDialog");
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap("golden_finger_click_rect");
+        Wait(0.5);
+    }
+    Tap("host_value");
+    Type("45");
+    Tap("host_set_level");
+    Back();
+    Wait(1);
+    EXPECT_EQ(GetInt("unlocked_level_id"), 44);
+    EXPECT_EQ(Top(), "Home") << "the back key closed the panel only";
+}
+
+TEST_F(Offline, APretendedUpdateBringsItsReward) {
+    Options().settings.host.newerVersion = true;
+    WaitForLayer(*this, "UpdateDialog");
+    Tap("btn_get");
+    AnswerHostPanel(*this, "host_confirm");
+    EXPECT_TRUE(HasQuit());
+    Restart();
+    WaitForLayer(*this, "UpdateRewardDialog");
+}
+
+TEST_F(Offline, WithEverythingSwitchedOnARefusalOfConsentLeavesNothingWithTheHost) {
+    UseDesktopHostWithEverything(*this);
+    Set("score", 50);
+    WaitForLayer(*this, "GdprSignAgreementDialog");
+    ASSERT_TRUE(exists(DataFolder() / "host"));
+    TapTo(*this, "reject", "GdprRejectAgreementDialog");
+    TapTo(*this, "reject", "GdprDeleteSuccessDialog");
+    Tap("quit");
+    Wait(1);
+    EXPECT_TRUE(HasQuit());
+    EXPECT_FALSE(exists(DataFolder() / "host"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void NewsFeed::AskPermission() {
     m_Context.panels.Ask("NEWS WINDOW", "dictionary",
                          "May Lexivo show a daily quiz with its news? It stays inside the game.", "ALLOW",
                          [this](bool allowed) {
-                             m_State.Update([allowed](State& state) { state.permitted = allowed; });
+                             m_State.Update([allowed](State& state) { state.permitted = state.switchedOn = allowed; });
                              // The game hears of a refusal too, since its start-up dialogs wait for the answer.
                              Send(kGameMain, {MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION, 0, m_State->permitted});
                          });
@@ -76,13 +76,12 @@ void NewsFeed::Open() {
     const Edition& edition = TodaysEdition();
     Panel& panel = m_Context.panels.Open("News").SetText("story", edition.story).OnCancel("host_cancel");
 
-    const bool allowed = m_State->permitted && m_State->switchedOn;
-    const bool hasQuiz = allowed && m_State->lastQuizDay != Today();
+    const bool hasQuiz = m_State->switchedOn && m_State->lastQuizDay != Today();
     panel.Child("quiz").SetActive(hasQuiz);
     panel.Child("no_quiz").SetActive(!hasQuiz);
     panel.SetText("question", edition.question)
-        .SetText("no_quiz", allowed ? "A new question comes tomorrow."
-                                    : "Switch the news on in the settings to get a daily quiz.");
+        .SetText("no_quiz",
+                 m_State->switchedOn ? "A new question comes tomorrow." : "You have said no to the daily quiz.");
     for (size_t choice = 0; choice < edition.choices.size(); ++choice) {
         const std::string button = fmt::format("host_answer_{}", choice + 1);
         panel.SetText(button, edition.choices[choice]).OnChoice(button, [this, correct = choice == edition.correct] {

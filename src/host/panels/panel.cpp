@@ -1,5 +1,6 @@
 #include "host/panels/panel.h"
 
+#include "engine/assets/resources.h"
 #include "engine/prelude.h"
 
 namespace host {
@@ -23,6 +24,11 @@ engine::Object& Panel::Child(std::string_view name) const {
 
 Panel& Panel::SetText(std::string_view name, std::string text) {
     Child(name).GetAllInTree<engine::Text>().at(0)->SetText(std::move(text));
+    return *this;
+}
+
+Panel& Panel::SetPicture(const std::string& item) {
+    Child("picture").Get<engine::Image>().SetSprite(engine::GetResources().FindSprite("UIRes/Items/" + item));
     return *this;
 }
 

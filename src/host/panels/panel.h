@@ -16,6 +16,8 @@ public:
 
     engine::Object& Child(std::string_view name) const;
     Panel& SetText(std::string_view name, std::string text);
+    // Shows a picture from UIRes/Items in the object "picture".
+    Panel& SetPicture(const std::string& item);
 
     Panel& OnPress(std::string_view button, Action action);
     // The button also closes the panel.

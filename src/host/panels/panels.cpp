@@ -31,9 +31,7 @@ engine::Object& Panels::AddStrip(const std::string& name) {
 }
 
 Panel& Panels::OpenMessage(const std::string& name, std::string title, const std::string& item, std::string message) {
-    Panel& panel = Open(name);
-    panel.Child("picture").Get<engine::Image>().SetSprite(engine::GetResources().FindSprite("UIRes/Items/" + item));
-    return panel.SetText("title", std::move(title)).SetText("message", std::move(message));
+    return Open(name).SetPicture(item).SetText("title", std::move(title)).SetText("message", std::move(message));
 }
 
 void Panels::ShowNotice(std::string title, const std::string& item, std::string message) {

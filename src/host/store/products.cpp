@@ -20,7 +20,6 @@ const std::vector<Product>& Products::All() {
                          .id = row.at("id"),
                          .title = row.at("title"),
                          .price = row.at("price"),
-                         .removesAdverts = row.at("remove_ads") == 1,
                          .consumable = row.at("consumable") == 1,
                          .days = row.at("days")});
     }

@@ -13,7 +13,6 @@ struct Product {
     std::string title;
     // For display only.
     std::string price;
-    bool removesAdverts = false;
     bool consumable = false;
     // The length of a subscription; 0 for anything else.
     int days = 0;

@@ -1,6 +1,5 @@
 #include "host/store/test_store.h"
 
-#include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/prelude.h"
 
@@ -13,9 +12,14 @@ namespace {
 constexpr int kNotOwned = 0;
 constexpr int kOwned = 1;
 
+// By a word in the product's id.
 std::string PictureOf(const Product& product) {
-    if (product.IsSubscription()) return "UIRes/Items/crown";
-    return product.removesAdverts ? "UIRes/Items/no_ads" : "UIRes/Items/shop";
+    constexpr std::pair<const char*, const char*> kItems[] = {
+        {"vip", "crown"}, {"ads", "no_ads"}, {"coins", "coins_3"}, {"piggy", "piggy"}, {"gift", "gift_purple"}};
+    for (const auto& [word, item] : kItems) {
+        if (product.id.find(word) != std::string::npos) return item;
+    }
+    return "shop";
 }
 
 std::string TermsOf(const Product& product) {
@@ -46,8 +50,8 @@ void TestStore::Offer(const Message& request) {
         return m_Panels.ShowNotice("ALREADY YOURS", "shop", "You have bought this item before. It is sold only once.");
 
     m_Sheet = m_Panels.Open("Purchase");
-    m_Sheet->Child("picture").Get<engine::Image>().SetSprite(engine::GetResources().FindSprite(PictureOf(*product)));
-    m_Sheet->SetText("product", product->title)
+    m_Sheet->SetPicture(PictureOf(*product))
+        .SetText("product", product->title)
         .SetText("price", product->price)
         .SetText("terms", TermsOf(*product))
         .OnChoice("host_confirm", [this, product, index = request.arg1] { Buy(*product, index); })

@@ -127,6 +127,7 @@ TEST_F(Offline, APretendedUpdateBringsItsReward) {
 
 TEST_F(Offline, WithEverythingSwitchedOnARefusalOfConsentLeavesNothingWithTheHost) {
     UseDesktopHostWithEverything(*this);
+    SetUnlockedLevel(*this, 1);
     Set("score", 50);
     WaitForLayer(*this, "GdprSignAgreementDialog");
     ASSERT_TRUE(exists(DataFolder() / "host"));

@@ -220,6 +220,15 @@ TEST_F(DailyChallenge, PropsCostCoinsAndTimeIsSoldOnce) {
     EXPECT_EQ(Coins(), 25);
     EXPECT_EQ(TextOf("time_text"), "0:58");
     EXPECT_THAT(SentStatistics("word_daily_prop"), SizeIs(4));
+
+    TapTo("prop_hint", "Shop");
+    EXPECT_EQ(Coins(), 25);
+    Back();
+    WaitForLayer("RewardVideoDialog");
+    Back();
+    WaitForLayer(kBoard);
+    TapAndWait("prop_shuffle");
+    EXPECT_EQ(Coins(), 15);
 }
 
 TEST_F(DailyChallenge, PauseStopsTheClockAndAsksBeforeLeaving) {

@@ -1,0 +1,34 @@
+#include <benchmark/benchmark.h>
+
+#include "core/game_main.h"
+#include "engine/render/renderer.h"
+#include "playtest/player.h"
+#include "support/null_device.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// From the push to the end of the first frame, for the first time in a run, with every level done.
+void OpenTheLandmarkList(benchmark::State& state) {
+    const support::TempFolder folder;
+    playtest::Player player({.dataDirectory = folder.Path()});
+    player.Set("unlocked_level_id", 640);
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.Restart();
+        player.Wait(0.5);
+        support::NullDevice device;
+        engine::Renderer renderer(device);
+        renderer.Draw();
+        player.Wait(0.1);
+        renderer.Draw();
+        state.ResumeTiming();
+
+        lexivo::GameMain::Instance()->PushLayer(lexivo::LayerDef::LAYER_TOP_LEVELS);
+        player.Step();
+        renderer.Draw();
+    }
+}
+BENCHMARK(OpenTheLandmarkList)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "core/game_main.h"
@@ -14,21 +16,19 @@ void OpenTheLandmarkList(benchmark::State& state) {
     playtest::Player player({.dataDirectory = folder.Path()});
     player.Set("unlocked_level_id", 640);
     for (auto _ : state) {
-        state.PauseTiming();
         player.Restart();
         player.Wait(0.5);
         support::NullDevice device;
-        engine::Renderer renderer(device);
+        engine::Renderer renderer(device, engine::PictureLoading::Background);
         renderer.Draw();
-        player.Wait(0.1);
-        renderer.Draw();
-        state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         lexivo::GameMain::Instance()->PushLayer(lexivo::LayerDef::LAYER_TOP_LEVELS);
         player.Step();
         renderer.Draw();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(OpenTheLandmarkList)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OpenTheLandmarkList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_data.h"
+#include "levels/level_manager.h"
 
 namespace lexivo::LevelProgress {
 namespace {
@@ -15,42 +16,60 @@ Json& RecordAt(Json* parent, std::string_view key, int index) {
     return data.GetSubJsonInArray(parent, key, index);
 }
 
-Json& ChapterRecord(const MiddleLevelConfig& chapter) {
-    return RecordAt(&Record(*chapter.parent), KeyDef::GD_MIDDLE_LEVELS, chapter.index);
-}
-
-Json& LevelRecord(const LevelConfig& level) {
-    return RecordAt(&ChapterRecord(*level.parent), KeyDef::GD_LEVELS, level.index);
-}
-
-}  // namespace
-
 Json& Record(const TopLevelConfig& topLevel) {
     return RecordAt(nullptr, KeyDef::GD_TOP_LEVELS, topLevel.index);
 }
+
+Json& Record(const MiddleLevelConfig& chapter) {
+    return RecordAt(&Record(*chapter.parent), KeyDef::GD_MIDDLE_LEVELS, chapter.index);
+}
+
+Json& Record(const LevelConfig& level) {
+    return RecordAt(&Record(*level.parent), KeyDef::GD_LEVELS, level.index);
+}
+
+// Reading leaves the tree as it is.
+const Json& ElementOf(const Json& list, int index) {
+    static const Json kNone;
+    return index >= 0 && index < std::ssize(list) ? list[index] : kNone;
+}
+
+const Json& SavedRecord(const TopLevelConfig& topLevel) {
+    return ElementOf(GameData::GetInstance().GetArray(KeyDef::GD_TOP_LEVELS), topLevel.index);
+}
+
+const Json& SavedRecord(const MiddleLevelConfig& chapter) {
+    return ElementOf(JsonArray(SavedRecord(*chapter.parent), KeyDef::GD_MIDDLE_LEVELS), chapter.index);
+}
+
+const Json& SavedRecord(const LevelConfig& level) {
+    return ElementOf(JsonArray(SavedRecord(*level.parent), KeyDef::GD_LEVELS), level.index);
+}
+
+}  // namespace
 
 void SetCleared(const TopLevelConfig& topLevel, bool cleared) {
     Record(topLevel)[KeyDef::GD_TOP_LEVEL_CLEARED] = cleared;
 }
 
 bool IsUnlocked(const MiddleLevelConfig& chapter) {
-    return JsonBool(ChapterRecord(chapter), KeyDef::GD_MIDDLE_LEVEL_UNLOCKED);
+    return JsonBool(SavedRecord(chapter), KeyDef::GD_MIDDLE_LEVEL_UNLOCKED);
 }
 
 void Unlock(const MiddleLevelConfig& chapter) {
-    ChapterRecord(chapter)[KeyDef::GD_MIDDLE_LEVEL_UNLOCKED] = true;
+    Record(chapter)[KeyDef::GD_MIDDLE_LEVEL_UNLOCKED] = true;
 }
 
 int CompletedCount(const MiddleLevelConfig& chapter) {
-    return JsonInt(ChapterRecord(chapter), KeyDef::GD_MIDDLE_LEVEL_PROGRESS);
+    return JsonInt(SavedRecord(chapter), KeyDef::GD_MIDDLE_LEVEL_PROGRESS);
 }
 
 void SetCompletedCount(const MiddleLevelConfig& chapter, int count) {
-    ChapterRecord(chapter)[KeyDef::GD_MIDDLE_LEVEL_PROGRESS] = count;
+    Record(chapter)[KeyDef::GD_MIDDLE_LEVEL_PROGRESS] = count;
 }
 
 bool IsCompleted(const MiddleLevelConfig& chapter) {
-    return CompletedCount(chapter) >= chapter.LevelCount();
+    return LevelManager::IsMiddleLevelCompleted(SavedRecord(*chapter.parent), *chapter.parent, chapter.index);
 }
 
 bool IsCompleted(const TopLevelConfig& topLevel) {
@@ -58,11 +77,11 @@ bool IsCompleted(const TopLevelConfig& topLevel) {
 }
 
 LevelState StateOf(const LevelConfig& level) {
-    return static_cast<LevelState>(JsonInt(LevelRecord(level), KeyDef::GD_LEVEL_STATE));
+    return static_cast<LevelState>(JsonInt(SavedRecord(level), KeyDef::GD_LEVEL_STATE));
 }
 
 void SetState(const LevelConfig& level, LevelState state) {
-    LevelRecord(level)[KeyDef::GD_LEVEL_STATE] = static_cast<int>(state);
+    Record(level)[KeyDef::GD_LEVEL_STATE] = static_cast<int>(state);
 }
 
 void Save() {

@@ -2,13 +2,9 @@
 // Changes stay in the cached tree until Save.
 #pragma once
 
-#include "core/json.h"
 #include "levels/level_config.h"
 
 namespace lexivo::LevelProgress {
-
-// The reference is for use at once.
-Json& Record(const TopLevelConfig& topLevel);
 
 void SetCleared(const TopLevelConfig& topLevel, bool cleared);
 

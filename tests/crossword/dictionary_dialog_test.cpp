@@ -4,10 +4,12 @@
 #include "core/json.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/storage/files.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
 #include "support/loopback_server.h"
+#include "support/scoped_variable.h"
 #include "support/wait_until.h"
 
 namespace lexivo {
@@ -19,12 +21,12 @@ using testing::SizeIs;
 constexpr char kDefinitions[] = R"([{"partOfSpeech":"noun","text":"A <b>small</b> feline.","attributionText":"From a book"},
                                     {"partOfSpeech":"verb","text":"To hoist an anchor."}])";
 
-// About a second of silence.
+// Ten seconds of silence.
 std::string Mp3() {
     std::string frame = "\xFF\xFB\x90";
     frame.resize(417);
     std::string bytes;
-    for (int i = 0; i < 40; ++i) bytes += frame;
+    for (int i = 0; i < 400; ++i) bytes += frame;
     return bytes;
 }
 
@@ -83,9 +85,16 @@ TEST_F(Dictionary, RecoversThroughRetryShowsPlainDefinitionsAndSpeaks) {
 
     Tap("Sound");
     const engine::AudioSource& channel = *FindObject("GameMain").GetAll<engine::AudioSource>().at(2);
-    WaitUntil([&] { return channel.IsPlaying(); });
+    WaitUntil([&] { return channel.Clip() != nullptr; });
     EXPECT_EQ(channel.Clip()->EncodedBytes(), Mp3());
     EXPECT_EQ(SentStatistics("word_dictionary_voice").at(0).tab, "7");
+
+    // A played game is silent, so a mixer of its own shows that the clip decodes.
+    const support::ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    engine::Mixer mixer(true);
+    ASSERT_TRUE(mixer.WaitForDevice());
+    mixer.Play(0, channel.Clip(), false);
+    EXPECT_TRUE(mixer.IsPlaying(0));
 }
 
 TEST_F(Dictionary, KeepsWhatItHasLoadedUntilAnotherLevel) {

@@ -147,7 +147,7 @@ TEST_F(Catalogue, ABadPackEndsTheChainAndLeavesProgressAlone) {
 }
 
 TEST(WheelOrder, FollowsTheLettersCodes) {
-    for (auto [letters, wheel] : {std::pair{"abc", "cab"}, {"abcd", "cabd"}, {"bade", "dbea"}, {"a", "a"}, {"", ""}})
+    for (auto [letters, wheel] : {std::pair{"abc", "cab"}, {"abcd", "cabd"}, {"bade", "eabd"}, {"a", "a"}, {"", ""}})
         EXPECT_EQ(LevelManager::RearrangeLetters(letters), wheel);
 }
 

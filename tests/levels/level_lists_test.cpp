@@ -113,6 +113,21 @@ TEST_F(LevelLists, ChapterRewardsAreAskedForUntilAnsweredAndLimitedToFiveADay) {
     EXPECT_THAT(SentMessages(4118), ElementsAre(HostMessage{4118, 1, 27}));
 }
 
+TEST_F(LevelLists, ARedeemedCodeIsPaidWhenItsDialogsHaveClosed) {
+    OpenAt(0);
+    TapTo(*this, "settings", "Settings");
+    TapTo(*this, "about_us", "AboutUsDialog");
+    TapTo(*this, "support", "SupportDialog");
+    Tap("code");
+    Type("GIFT");
+    TapTo(*this, "ok", "RequestDialog");
+    Send("SupportDialog", "OnRedeemCodeChecked", HostMessage{4113, 1, 0, "coin/500"}.ToJson());
+    WaitForLayer(*this, "RedeemCoinDialog");
+    TapTo(*this, "button_positive", "TopLevels");
+    Wait(2);
+    EXPECT_EQ(GetInt("coins"), 625);
+}
+
 TEST_F(LevelLists, ALevelsLettersStandClockwiseFromTheTop) {
     OpenAt(14);
     TapTo(*this, "Japan/Chapter 3/play_button", "MiddleLevel");

@@ -18,7 +18,8 @@ namespace {
 using support::Reply;
 using testing::SizeIs;
 
-constexpr char kDefinitions[] = R"([{"partOfSpeech":"noun","text":"A <b>small</b> feline.","attributionText":"From a book"},
+constexpr char kDefinitions[] =
+    R"([{"partOfSpeech":"noun","text":"A <b>small</b> feline.","attributionText":"From a book"},
                                     {"partOfSpeech":"verb","text":"To hoist an anchor."}])";
 
 // Ten seconds of silence.
@@ -38,7 +39,8 @@ protected:
         support::ReachHome(*this);
     }
     void Open(int levelId, const std::string& words, const std::string& first = "") {
-        GameMain::Instance()->PushLayer("DictionaryDialog", Message{MsgCode::MSG_SHOW_DICTIONARY, levelId, 0, words, first});
+        GameMain::Instance()->PushLayer("DictionaryDialog",
+                                        Message{MsgCode::MSG_SHOW_DICTIONARY, levelId, 0, words, first});
         Wait(0.5);
     }
     void Close() { support::TapTo(*this, "mask", "Home"); }

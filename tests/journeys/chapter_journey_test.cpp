@@ -56,10 +56,11 @@ TEST_P(ChapterJourney, TheLastLevelPaysDoubleAfterAVideoAndOpensWhatFollows) {
     EXPECT_EQ(GetInt("last_level_id"), end.levelId + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainGame, ChapterJourney,
-                         testing::Values(ChapterEnd{"Chapter", 3, "Japan/Chapter 1", "level 4", 25, "Japan/Chapter 2", false},
-                                         ChapterEnd{"Landmark", 27, "Japan/Chapter 4", "level 10", 50, "New York/Chapter 1", true}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    MainGame, ChapterJourney,
+    testing::Values(ChapterEnd{"Chapter", 3, "Japan/Chapter 1", "level 4", 25, "Japan/Chapter 2", false},
+                    ChapterEnd{"Landmark", 27, "Japan/Chapter 4", "level 10", 50, "New York/Chapter 1", true}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lexivo

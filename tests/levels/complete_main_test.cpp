@@ -25,7 +25,8 @@ protected:
         GameMain& game = *GameMain::Instance();
         CrosswordMain::Shared().addScore = addScore;
         game.PushLayer("Complete");
-        game.DispatchMessage("Complete", Message::Obtain(MsgCode::MSG_COMPLETE_CROSSWORD, levelId, isFirst, "ear|are|"));
+        game.DispatchMessage("Complete",
+                             Message::Obtain(MsgCode::MSG_COMPLETE_CROSSWORD, levelId, isFirst, "ear|are|"));
     }
     // The layer that is on top once the screen's offers have had their time.
     std::string Reopen(int levelId) {

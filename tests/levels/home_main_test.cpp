@@ -40,10 +40,14 @@ TEST_F(Home, ANewPlayerFindsTheLaterFeaturesLocked) {
 
 TEST_F(Home, EveryButtonLeadsToItsLayer) {
     support::SetUnlockedLevel(*this, 10);
-    const std::pair<const char*, const char*> ways[] = {
-        {"play", "Crossword"},   {"shop", "Shop"},           {"coin_add", "Shop"},
-        {"setting", "Settings"}, {"rank", "GeneralRankDialog"}, {"pig_bank", "PiggyBankComplete"},
-        {"daily_challenge", "DailyChallenge"}, {"daily_reward", "DailyRewardDialog"}};
+    const std::pair<const char*, const char*> ways[] = {{"play", "Crossword"},
+                                                        {"shop", "Shop"},
+                                                        {"coin_add", "Shop"},
+                                                        {"setting", "Settings"},
+                                                        {"rank", "GeneralRankDialog"},
+                                                        {"pig_bank", "PiggyBankComplete"},
+                                                        {"daily_challenge", "DailyChallenge"},
+                                                        {"daily_reward", "DailyRewardDialog"}};
     for (const auto& [button, layer] : ways) {
         ReachHome(*this);
         TapAndWait(button);

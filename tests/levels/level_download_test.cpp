@@ -50,7 +50,8 @@ protected:
     support::LoopbackServer m_Server{[this](httplib::Server& routes) {
         routes.Get(R"(/(\d+))", [this](const httplib::Request& in, httplib::Response& out) {
             ++m_Requests;
-            if (in.path == "/1001" && m_ErrorStatus) return support::Reply("<html>Sorry</html>", m_ErrorStatus)(in, out);
+            if (in.path == "/1001" && m_ErrorStatus)
+                return support::Reply("<html>Sorry</html>", m_ErrorStatus)(in, out);
             const auto file = Game::DataDirectory() / "content/levels" / (in.matches[1].str() + ".zip");
             support::Reply(engine::ReadFile(file).value())(in, out);
         });
@@ -130,7 +131,8 @@ TEST_F(LevelDownload, ShowsAPacksShareOfProgressAndCanBeCancelled) {
     slow.Release();
     TapTo(*this, "btn_cancel", "Home");
     EXPECT_THAT(SentStatistics("word_level_download_cancel"),
-                testing::ElementsAre(testing::Field(&support::Statistic::tab, "1"), testing::Field(&support::Statistic::tab, "2")));
+                testing::ElementsAre(testing::Field(&support::Statistic::tab, "1"),
+                                     testing::Field(&support::Statistic::tab, "2")));
     ExpectNothingSaved();
 }
 

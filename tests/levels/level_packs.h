@@ -9,9 +9,9 @@ namespace support {
 inline constexpr int kBuiltInLevels = 640;
 
 inline lexivo::Json LevelRow(const std::string& name, int chapter, int level) {
-    return {{"Name", name},   {"Landmark", name + " Tower"},
+    return {{"Name", name},       {"Landmark", name + " Tower"},
             {"Chapter", chapter}, {"Level", level},
-            {"version", 1},   {"config", R"({"letters":"atc","map":"cat|#c#|#t#"})"}};
+            {"version", 1},       {"config", R"({"letters":"atc","map":"cat|#c#|#t#"})"}};
 }
 
 inline std::string PackOf(const std::vector<lexivo::Json>& rows) {

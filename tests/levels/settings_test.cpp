@@ -54,12 +54,14 @@ TEST_F(SettingsDialog, AboutOpensTheConfiguredPagesAndTheRedeemDialog) {
         privacy_policy = "https://a.test/privacy"
         terms_of_service = "https://a.test/terms"
         ad_choices = "https://a.test/ads"
-        social_page = "https://a.test/social")", "settings.toml");
+        social_page = "https://a.test/social")",
+                                         "settings.toml");
     Open();
     TapTo(*this, "about_us", "AboutUsDialog");
     EXPECT_EQ(TextOf("version"), "V1.0 (1)");
     for (const char* link : {"privacy", "tos", "ad_choice", "follow"}) TapAndWait(link);
-    EXPECT_THAT(OpenedUrls(), ElementsAre("https://a.test/privacy", "https://a.test/terms", "https://a.test/ads", "https://a.test/social"));
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://a.test/privacy", "https://a.test/terms", "https://a.test/ads",
+                                          "https://a.test/social"));
     TapTo(*this, "support", "SupportDialog");
 }
 

@@ -157,6 +157,8 @@ void PropUtil::StartCheckPromotionalHint() {
         SetHintPriceText(type);
     }
     if (!mPromotionCountDown.IsPending()) mPromotionCountDown = StartRoutine(CountDownPromotion());
+    // A badge that a discount has just left would keep that count-down's last text for up to a minute.
+    checkHintTimer();
 }
 
 Routine PropUtil::CountDownPromotion() {

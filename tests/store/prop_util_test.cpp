@@ -103,6 +103,12 @@ TEST_F(Props, ADiscountOutranksAPromotionAndAPromotionTheSubscription) {
     m_Props.StartCheckHasDiscount();
     EXPECT_THAT(m_Props.mPropCost, ElementsAre(50, 140, 120));
     EXPECT_THAT(Badges(), ElementsAre("2D 3H", "29M 59S ", "2D 3H"));
+
+    WinDiscount("hint|0.25|30", 29.9);
+    m_Props.StartCheckHasDiscount();
+    Wait(8);
+    EXPECT_THAT(m_Props.mPropCost, ElementsAre(50, 280, 120));
+    EXPECT_THAT(Badges(), ElementsAre("2D 3H", "2D 3H", "2D 3H"));
 }
 
 TEST_F(Props, APromotionEndsWithItsWindow) {

@@ -41,12 +41,14 @@ void GameMain::Bind(Fields& fields) {
 void GameMain::OnCreate() {
     Instance() = this;
     LayerManager::OnCreate();
-    m_ServerTime.GetServerInfo({this, [this](bool ok) {
-                                    if (ok) TimeUtil::SetServiceTimestamp(m_ServerTime.GetServerTime());
-                                }});
+    m_ServerTime.GetServerInfo({this, &GameMain::OnServerTime});
     AdManager::AddADUpdateListener({this, &GameMain::OnAdUpdate});
     GetDevice().isIpad = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPAD;
     GetDevice().isIphoneX = AppUtils::GetDeviceType() == AppUtils::DeviceType::IPHONEX;
+}
+
+void GameMain::OnServerTime(bool success) {
+    if (success) TimeUtil::SetServiceTimestamp(m_ServerTime.GetServerTime());
 }
 
 void GameMain::OnStart() {
@@ -97,6 +99,8 @@ void GameMain::OnVersionChecked(bool success) {
     const VersionInfo& info = *m_VersionNotify->GetInfo();
     if (info.version_name.empty()) return;
     GameData& data = GameData::GetInstance();
+    isNetNewest = data.GetString(KeyDef::GD_NET_VERSION_NAME, info.version_name) == info.version_name &&
+                  data.GetInt(KeyDef::GD_NET_VERSION_CODE, info.version_number) == info.version_number;
     data.SetString(KeyDef::GD_NET_VERSION_NAME, info.version_name);
     data.SetInt(KeyDef::GD_NET_VERSION_CODE, info.version_number);
     data.SetInt(KeyDef::GD_REDDOT_FIRST, 1);

@@ -12,9 +12,8 @@ class AudioSource;
 namespace lexivo {
 
 class AdManager;
-struct MiddleLevelConfig;
-
 class VersionUpdateNotify;
+struct MiddleLevelConfig;
 
 class GameMain : public LayerManager {
 public:
@@ -39,7 +38,7 @@ public:
     Ref<AdManager> m_AdManager;
     // A newer version of the game has been announced.
     bool needUpdate = false;
-    // The announcement is the one that the last check saw.
+    // False when the announcement differs from the one that an earlier run saw.
     bool isNetNewest = true;
 
     // Whether a way into the settings deserves a red dot. Its key says that the player has taken it before.
@@ -88,6 +87,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void OnServerTime(bool success);
     void Preload();
     void SetUpAudio();
     void ReportGameBegin();
@@ -101,6 +101,7 @@ private:
     void TellOfDamagedSave();
 
     void OnHostResume(int64_t resumeTime);
+    void OnOverlayPermission(int granted);
     void OnConsentChecked(int result);
     void HandleGoldenFinger(int arg1, const std::string& extra);
 

@@ -10,6 +10,7 @@ constexpr float kSplashSeconds = 4.25f;
 // Gives the start-game advert time to load.
 constexpr float kLongSplashSeconds = 7.25f;
 constexpr int kLeastBannerPixels = 100;
+constexpr char kStartUpEntrance[] = "1";
 
 }  // namespace
 
@@ -25,11 +26,12 @@ void GameMain::HideSplashImage() {
 }
 
 void GameMain::ShowSubscriptionDialog() {
-    BillingManager::IsInSubsciption() ? BillingManager::CheckSubsReward(*this) : ShowStartGameFullScreen();
+    if (BillingManager::IsInSubsciption()) return BillingManager::CheckSubsReward(*this);
+    ShowStartGameFullScreen();
 }
 
 void GameMain::ShowStartGameFullScreen() {
-    if (!BillingManager::isRemovedAd()) AppUtils::Upload103(StatCode::TRIGGER_FUL_SHOW, "", "1");
+    if (!BillingManager::isRemovedAd()) AppUtils::Upload103(StatCode::TRIGGER_FUL_SHOW, "", kStartUpEntrance);
     AdManager::State& adverts = AdManager::Shared();
     if (std::exchange(adverts.isStartGameFullScreenReady, false)) {
         AdManager::ShowFullScreenAd(AdManager::AD_START_GAME_FULL_SCREEN);

@@ -1,4 +1,6 @@
 // The host's messages to the game as a whole.
+#include <chrono>
+
 #include "core/game_data.h"
 #include "core/game_main.h"
 #include "core/key_def.h"
@@ -40,12 +42,7 @@ void GameMain::HandleAppMessage(const std::string& text) {
         case MsgCode::MSG_MINI_WINDOW_GAME_GET_ANSWER:
             return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_GAME_GET_ANSWER);
         case MsgCode::MSG_MINI_WINDOW_NOTIFICATION: return tellHome(MsgCode::MSG_TO_HOME_MINI_WINDOW_NOTIFICATION);
-        case MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION:
-            if (const LayerMain* layer = GetCurrentLayer()) {
-                DispatchMessage(layer->Name(), Message::Obtain(MsgCode::MSG_UPDATE_COIN,
-                                                               KeyDef::GD_PERMIT_GAME_NEWS_REWARD, msg->arg2));
-            }
-            return;
+        case MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION: return OnOverlayPermission(msg->arg2);
         case MsgCode::MSG_HANDLE_GOLDEN_FINGER_TO_HOLVEN: return HandleGoldenFinger(msg->arg1, msg->extra);
         case MsgCode::MSG_GDPR_NOTIFY_TO_HOLVEN_CHECK_RESULT: return OnConsentChecked(msg->arg1);
         case MsgCode::MSG_GDPR_NOTIFY_TO_HOLVEN_DISAGREE_RESULT:
@@ -54,9 +51,14 @@ void GameMain::HandleAppMessage(const std::string& text) {
 }
 
 void GameMain::OnHostResume(int64_t resumeTime) {
-    const int64_t seconds = mPauseTime > 0 && mPauseTime < resumeTime ? (resumeTime - mPauseTime) / 1000 : 0;
-    OnAppResume(static_cast<float>(seconds));
+    const std::chrono::milliseconds away(mPauseTime > 0 && mPauseTime < resumeTime ? resumeTime - mPauseTime : 0);
+    OnAppResume(static_cast<float>(std::chrono::floor<std::chrono::seconds>(away).count()));
     AdManager::CheckVideo();
+}
+
+void GameMain::OnOverlayPermission(int granted) {
+    const Message reward = Message::Obtain(MsgCode::MSG_UPDATE_COIN, KeyDef::GD_PERMIT_GAME_NEWS_REWARD, granted);
+    if (const LayerMain* layer = GetCurrentLayer()) DispatchMessage(layer->Name(), reward);
 }
 
 void GameMain::OnConsentChecked(int result) {

@@ -49,7 +49,7 @@ void BillingManager::StartSubscription(int skuIndex) {
     if (!IsInSubsciption()) {
         GameData::GetInstance().SetInt(KeyDef::GD_SUBSCRIBE_START_DAYHASH, PropUtil::GetTodayHash());
         GameData::GetInstance().SetInt(KeyDef::GD_SUBSCRIBED_SKU_INDEX, skuIndex);
-        Shared().m_RemovedAd = true;  // Not saved: it ends with the subscription.
+        Shared().m_RemovedAd = true;  // For this run only; in later ones the saved index stands for it.
         AdManager::hideBanner();
     }
     PropUtil::getInstance().StartCheckHasDiscount();
@@ -72,7 +72,11 @@ void BillingManager::CheckSubsReward(GameMain& gameMain) {
     if (IsInSubsciption()) {
         const int today = PropUtil::GetTodayHash();
         if (last >= today) return;
-        last == 0 ? PayFirstDay(gameMain) : PayDays(gameMain, last, today);
+        if (last == 0) {
+            PayFirstDay(gameMain);
+        } else {
+            PayDays(gameMain, last, today);
+        }
         data.SetInt(KeyDef::GD_SUBSCRIBE_RECENT_REWARD_DAYHASH, today);
         return;
     }

@@ -6,7 +6,8 @@
 namespace lexivo::RewardPropUtil {
 
 REWARD_PROP GetRewardRandom(bool timeEnable) {
-    return GetRewardOfRoll(engine::GetRandom().Range(1, 100), timeEnable);
+    constexpr int kHighestRoll = 99;
+    return GetRewardOfRoll(engine::GetRandom().Range(1, kHighestRoll + 1), timeEnable);
 }
 
 REWARD_PROP GetRewardOfRoll(int roll, bool timeEnable) {

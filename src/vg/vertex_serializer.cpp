@@ -16,8 +16,8 @@ SHVertex& VertexSerializer::fromArray(std::span<const float> array, int index) {
 
     const auto record = array.subspan(index, kFloatsPerVertex);
     vertex.set({.point = {record[POINT_X_COMP_INDEX], record[POINT_Y_COMP_INDEX]},
-                .tangent = {record[2], record[3]},
-                .length = record[4],
+                .tangent = {record[kTangentXIndex], record[kTangentYIndex]},
+                .length = record[kLengthIndex],
                 .flags = static_cast<int>(record[FLAG_COMP_INDEX])});
     return vertex;
 }

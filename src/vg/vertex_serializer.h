@@ -30,6 +30,9 @@ public:
     static void setPoint(VertexList& array, int index, SHVector2 p);
 
 private:
+    static constexpr int kTangentXIndex = 2;
+    static constexpr int kTangentYIndex = 3;
+    static constexpr int kLengthIndex = 4;
     static constexpr int kFloatsPerVertex = 6;
 
     std::array<SHVertex, TMP_OBJECT_COUNT> mTmpObjects;

@@ -1,8 +1,8 @@
 // A request to one of the game's web services. It runs in the background, and its callbacks get the result on the main
 // thread, never from within Start. No failure is thrown: each is a result.
 //
-//     AsyncHttpRequest::Builder(url).SetMethod(AsyncHttpRequest::GET).AddCallback({this,
-//     &Foo::OnReply}).Build().Start();
+//     AsyncHttpRequest::Builder request(url);
+//     request.SetMethod(AsyncHttpRequest::GET).AddCallback({this, &Foo::OnReply}).Build().Start();
 //
 // Copies stand for the same request, and a started one needs no holder.
 #pragma once

@@ -21,7 +21,8 @@ float EaseInOutInterpolator::Interpolate(float t) const {
 }
 
 float SinInterpolator::Interpolate(float t) const {
-    return std::sin(t * (2 * std::numbers::pi_v<float>)*mPeriods);
+    constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+    return std::sin(t * kFullTurn * mPeriods);
 }
 
 InterpolatorPtr InterpolatorFactory::Get(std::string_view text) {

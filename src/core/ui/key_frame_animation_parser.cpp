@@ -7,6 +7,9 @@ namespace lexivo {
 namespace {
 
 constexpr char TIME_SPLITOR = '-';
+// Tokens to a key: its time, and one value or two.
+constexpr int kScalarKey = 2;
+constexpr int kVectorKey = 3;
 
 float ReadDecimal(std::string_view text) {
     if (const auto value = engine::ParseFloat(text)) return *value;
@@ -58,11 +61,11 @@ private:
         if (const std::string next = TextOf("next_anim"); !next.empty())
             anim->nextAnimation = ResourceManager::LoadText(ResourceDef::ANIM_DIR + next, true);
 
-        ReadChannel("translate", 3, anim->translateFrame);
-        ReadChannel("rotate", 2, anim->rotateFrame);
-        ReadChannel("scale", 2, anim->scaleFrame);
-        ReadChannel("scale_xy", 3, anim->scaleXYFrame);
-        ReadChannel("alpha", 2, anim->alphaFrame);
+        ReadChannel("translate", kVectorKey, anim->translateFrame);
+        ReadChannel("rotate", kScalarKey, anim->rotateFrame);
+        ReadChannel("scale", kScalarKey, anim->scaleFrame);
+        ReadChannel("scale_xy", kVectorKey, anim->scaleXYFrame);
+        ReadChannel("alpha", kScalarKey, anim->alphaFrame);
 
         if (const auto* nodes = Find("children")) {
             for (const auto& node : *nodes) anim->children.push_back(Parser(node, &nodes->front()).Parse());

@@ -1,12 +1,12 @@
 #include "modes/daily/daily_score_util.h"
 
 #include "core/prelude.h"
+#include "modes/tournament/general_rank_dialog.h"
+#include "modes/tournament/weekend_event_manager.h"
 
 namespace lexivo::DailyScoreUtil {
 namespace {
 
-constexpr int kDailyRankingKind = 0;
-constexpr char kDailyRankingList[] = "110";
 constexpr int kNoMonth = -1;
 
 // One saved JSON object, despite its key's name, with a text for each day played.
@@ -80,7 +80,8 @@ void UpdateMonthlyScore(int dayHash, int score) {
     const int total = oldTotal + score - GetDailyHightestScore(dayHash);
     SaveDailyHightestScore(dayHash, score);
     GameData::GetInstance().SetInt(KeyDef::GD_DAILY_CHALLENGE_CURRENT_MONTHLY_SCORE, total);
-    AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_UPLOAD_SCORE, total, kDailyRankingKind, kDailyRankingList);
+    AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_UPLOAD_SCORE, total, WeekendEventManager::TYPE_DAILYCHALLENGE,
+                              std::to_string(GeneralRankDialog::ID_DAILYCHALLENGE));
 }
 
 }  // namespace lexivo::DailyScoreUtil

@@ -7,6 +7,7 @@
 #include "store/ad_manager.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
+#include "support/loopback_server.h"
 #include "support/store_steps.h"
 
 namespace lexivo {
@@ -161,6 +162,22 @@ TEST_F(MainController, DeveloperCommandsChangeTheSaveWithinItsLimits) {
                                                       {"set_level", 15, "unlocked_level_id", 15}}) {
         Tell(4104, arg, command);
         EXPECT_EQ(GetInt(key, kAbsent), expected) << command << " " << arg;
+    }
+}
+
+TEST_F(MainController, ADismissedRedDotComesBackForAnotherVersion) {
+    for (const auto& [name, number, unseen] :
+         {std::tuple{"1.5", 5, false}, {"1.5", 5, false}, {"1.5", 6, true}, {"1.6", 6, true}, {"1.6", 6, false}}) {
+        const std::string reply = DumpJson({{"version_name", name}, {"version_number", number}});
+        const support::LoopbackServer server([&](httplib::Server& routes) { routes.Get(".*", support::Reply(reply)); });
+        Restart();
+        Options().settings.services.version = server.Url();
+        Set("reddot_home", 1);
+        Wait(0.5);
+        EXPECT_EQ(GameMain::Instance()->IsUpdateUnseen("reddot_home"), unseen) << reply;
+        EXPECT_TRUE(GameMain::Instance()->IsUpdateUnseen("reddot_pause")) << reply;
+        EXPECT_EQ(GetString("net_version_name"), name);
+        EXPECT_EQ(GetInt("net_version_code"), number);
     }
 }
 

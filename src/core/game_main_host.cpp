@@ -5,6 +5,7 @@
 #include "core/game_main.h"
 #include "core/key_def.h"
 #include "core/msg_code.h"
+#include "crossword/crossword_main.h"
 #include "levels/level_manager.h"
 #include "promo/gdpr_controller.h"
 #include "promo/promotional_gift.h"
@@ -72,7 +73,9 @@ void GameMain::OnConsentChecked(int result) {
 void GameMain::HandleGoldenFinger(int arg1, const std::string& extra) {
     constexpr std::string_view kDeleteKey = "delete_key_";
     GameData& data = GameData::GetInstance();
-    if (extra == "set_level") {
+    if (extra == "switch_fast_finish_level") {
+        if (const auto& crossword = CrosswordMain::Instance()) crossword->enalbeFastFinishLevel(arg1 != 0);
+    } else if (extra == "set_level") {
         LevelManager::Instance()->GoldenFingerUnlockLevels(arg1, true);
     } else if (extra == "set_coin") {
         data.SetInt(KeyDef::GD_COINS, std::max(0, arg1));

@@ -11,10 +11,10 @@
 namespace lexivo {
 
 void RegisterCrosswordComponents(engine::ComponentRegistry& registry) {
-    registry.Add<DictionaryDialog>("DictionaryDialog");
     registry.Add<ComboAniEvent>("ComboAniEvent");
     registry.Add<CrosswordMain>("CrosswordMain");
     registry.Add<CrosswordPanel>("CrosswordPanel");
+    registry.Add<DictionaryDialog>("DictionaryDialog");
     registry.Add<ExtraDialog>("ExtraDialog");
     registry.Add<ExtraWordsMain>("ExtraWordsMain");
     registry.Add<Keyboard>("Keyboard");

@@ -113,9 +113,11 @@ void CrosswordMain::ShowScorePanel() {
     panel.SetActive(ScoresCombos());
     panel.Find("star").SetActive(!m_IsOnWeekendEvent);
     panel.Find("gem").SetActive(m_IsOnWeekendEvent);
-    if (m_IsOnWeekendEvent)
-        SceneUtil::SetImage(panel.Find("gem"),
-                            WeekendEventManager::Instance()->PickSprite("gift_score", eventGemSprite));
+    if (m_IsOnWeekendEvent) {
+        auto& gem = panel.Find("gem").Get<Image>();
+        gem.SetSprite(WeekendEventManager::Instance()->PickSprite("gift_score", eventGemSprite));
+        gem.SetNativeSize();
+    }
 
     m_Score = GameData::GetInstance().GetInt(ScoreKey());
     Report(StatCode::WORD_COMBO_POINT, m_Score);

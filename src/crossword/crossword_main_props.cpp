@@ -169,7 +169,8 @@ void CrosswordMain::ShowAwingChest(int levelId) {
                                               !data.GetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, levelId);
     if (!due || mAwingChest) return;
     Object& chest = Instantiate(m_AwingChestTemplate, GetObject());
-    chest.SetSiblingIndex(Child("hint_mask").SiblingIndex());
+    // It passes behind the word being spelled.
+    chest.SetSiblingIndex(Child("Table").SiblingIndex());
     SceneUtil::AttachTapoButton(chest, {this, &CrosswordMain::OnClick});
     mAwingChest = chest.Get<AwingChestController>();
     data.SetBool(KeyDef::GD_LEVEL_AWING_CHEST_SHOW_FIRST, true);

@@ -1,0 +1,139 @@
+#include "crossword/crossword_test.h"
+
+namespace lexivo {
+namespace {
+
+using testing::ElementsAre;
+
+using CrosswordProps = CrosswordTest;
+
+constexpr char kChest[] = "AwingChest(Clone)";
+
+TEST_F(CrosswordProps, HintsGoToTheEarliestLettersAndUseFreeOnesBeforeCoins) {
+    Begin(R"({"letters":"stea","map":"east|a###|t###","special":"east"})", 250);
+    Set("free_hint_count", 1);
+    for (const auto& [grid, coins] : {std::pair{"e...|.|.", 251}, {"e...|a|.", 151}, {"e...|a|t", 51}}) {
+        Press("hint", 2);
+        EXPECT_EQ(Grid(), grid);
+        EXPECT_EQ(GetInt("coins"), coins);
+    }
+    support::TapTo(*this, "hint", "Shop");
+    EXPECT_EQ(Grid(), "e...|a|t");
+    EXPECT_EQ(GetString("last_level_hint_position"), " 0 0 1 0 2 0");
+}
+
+TEST_F(CrosswordProps, NoHintIsChargedWhenNothingIsHidden) {
+    Set("super_prop_unlock", 1);
+    Set("has_first_superhint", 1);
+    Begin(R"({"letters":"tea","map":"tea"})");
+    for (int i = 0; i < 3; ++i) Press("hint");
+    for (const char* prop : {"hint", "super_hint", "special_hint"}) Press(prop);
+    EXPECT_EQ(GetInt("coins"), 700);
+    EXPECT_FALSE(IsVisible("btn_confirm"));
+}
+
+TEST_F(CrosswordProps, TheSuperHintShowsALetterOfEveryUnsolvedWordAndIsFreeTheFirstTime) {
+    Set("super_prop_unlock", 1);
+    Set("free_super_hint_count", 1);
+    Begin(R"({"letters":"stea","map":"east|####|seat|####|teas"})");
+    Spell("seat");
+    for (int hints = 0; const auto& [coins, free] : {std::pair{1000, 1}, {1000, 0}, {440, 0}}) {
+        Press("super_hint", 0.5);
+        Back();
+        Press("super_hint", 3);
+        EXPECT_EQ(Top(), "Crossword");
+        EXPECT_EQ(Board().CountCells(LetterState::Hint), hints += 2);
+        EXPECT_EQ(std::pair(GetInt("coins"), GetInt("free_super_hint_count")), std::pair(coins, free));
+    }
+}
+
+TEST_F(CrosswordProps, ALockedSuperHintOnlyExplainsItself) {
+    Begin();
+    support::TapTo(*this, "super_hint", "GuideSuperPropUnlock1");
+    EXPECT_TRUE(IsVisible("unLockTxt"));
+    support::TapTo(*this, "btn_try", "Crossword");
+    EXPECT_EQ(Board().CountCells(LetterState::Hint), 0);
+}
+
+TEST_F(CrosswordProps, TheSpecialHintChargesOnConfirmationUnlessItsButtonSaysFree) {
+    support::PrepareLevel(*this, kLevel);
+    Set("has_first_specialhint", 0);
+    support::ReachHome(*this);
+    support::OpenLevel(*this, kLevel);
+    Set("coins", 1000);
+
+    Press("special_hint");
+    Press("btn_confirm");
+    TapCell({0, 0});
+    Press("btn_cancel");
+    EXPECT_TRUE(IsVisible("special_hint/free"));
+    for (const auto& [square, coins] : {std::pair{Square{0, 2}, 1000}, {{3, 3}, 800}}) {
+        Press("special_hint");
+        TapCell({0, 1});
+        TapCell(square);
+        Press("btn_confirm");
+        EXPECT_EQ(GetInt("coins"), coins);
+        EXPECT_FALSE(IsVisible("special_hint/free"));
+    }
+    EXPECT_EQ(Grid(), "..a.|..|....|e");
+}
+
+TEST_F(CrosswordProps, TheChestGivesOneHintALevelForAVideo) {
+    support::StartLevel(*this, 3);
+    Wait(31);
+    EXPECT_FALSE(IsVisible(kChest));
+
+    support::OpenLevel(*this, 4);
+    Wait(27);
+    EXPECT_FALSE(IsVisible(kChest));
+    Wait(5);
+    support::TapTo(*this, kChest, "AwingChestDialog");
+    support::TapTo(*this, "button_negative", "Crossword");
+    support::MakeVideoReady(*this);
+    support::TapTo(*this, kChest, "AwingChestDialog");
+    Tap("button_positive");
+    EXPECT_EQ(support::FinishVideo(*this).arg1, 2);
+    Wait(1);
+    EXPECT_EQ(Board().CountCells(LetterState::Hint), 1);
+    EXPECT_FALSE(IsVisible(kChest));
+
+    for (const auto& [level, offered] : {std::pair{4, false}, {5, true}}) {
+        support::OpenLevel(*this, level);
+        Wait(57);
+        EXPECT_FALSE(IsVisible(kChest));
+        Wait(3);
+        EXPECT_EQ(IsVisible(kChest), offered);
+    }
+}
+
+TEST_F(CrosswordProps, TheDevelopersButtonSolvesTheBoard) {
+    support::StartLevel(*this, 1);
+    EXPECT_FALSE(IsVisible("golden_finger"));
+    SendMessage("GameMain", {MsgCode::MSG_HANDLE_GOLDEN_FINGER_TO_HOLVEN, 1, 0, "switch_fast_finish_level"});
+    support::TapTo(*this, "golden_finger", "Complete");
+}
+
+TEST_F(CrosswordProps, TheWheelAndTheJarMakeRoomForTheBanner) {
+    Begin();
+    EXPECT_EQ(FindObject("Keyboard").AnchoredPosition().y, 398);
+    support::ShowBanner(*this, 150);
+    EXPECT_EQ(FindObject("Keyboard").AnchoredPosition().y, 449);
+    EXPECT_EQ(FindObject("extra_words").AnchoredPosition().y, 150);
+}
+
+TEST_F(CrosswordProps, TheGuidesThatUnlockPropsWaitForAllOthers) {
+    support::SetUnlockedLevel(*this, 9);
+    Set("need_show_extra", 1);
+    Set("super_prop_unlock", 1);
+    support::ReachHome(*this);
+    support::OpenLevel(*this, 9);
+    EXPECT_THAT(support::PassGuides(*this),
+                ElementsAre("GuideSpecialWord", "ExtraDialog", "GuideSpecialHint1", "GuideSpecialHint2",
+                            "GuideSpecialHint3", "GuideSuperPropUnlock1", "GuideSuperPropUnlock2"));
+    Wait(3);
+    support::OpenLevel(*this, 9);
+    EXPECT_EQ(Top(), "Crossword");
+}
+
+}  // namespace
+}  // namespace lexivo

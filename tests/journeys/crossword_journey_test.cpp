@@ -1,0 +1,90 @@
+#include "crossword/crossword_test.h"
+#include "support/piggy_bank_steps.h"
+
+namespace lexivo {
+namespace {
+
+using testing::ElementsAre;
+
+using CrosswordJourney = CrosswordTest;
+
+TEST_F(CrosswordJourney, ANewPlayerPlaysFifteenLevels) {
+    const std::map<int, std::vector<const char*>> extraWords{{2, {"opt"}}, {5, {"own", "owns", "sow", "sown"}}};
+    // A finished chapter leads back to the landmarks, not to the next level.
+    const std::set<int> chapterEnds{4, 10};
+    std::vector<std::string> guides;
+    const auto meetGuides = [&](int level) {
+        for (const std::string& guide : support::PassGuides(*this))
+            guides.push_back(fmt::format("{} {}", level, guide));
+    };
+
+    // These two guides lead away to the other modes.
+    Set("guide_daily_challenge", 1);
+    Set("weekend_event_has_guide", 1);
+    support::ReachHome(*this);
+    Tap("play");
+    for (int level = 1; level <= 15; ++level) {
+        meetGuides(level);
+        ASSERT_EQ(TextOf("level_title"), fmt::format("Level {}", level));
+        if (extraWords.contains(level)) {
+            for (const char* word : extraWords.at(level)) Spell(word);
+            Wait(2);
+            meetGuides(level);
+        }
+        support::SolveLevel(*this);
+        support::PassPiggyBank(*this);
+        Wait(4);
+        chapterEnds.contains(level) ? support::OpenLevel(*this, level) : Press("next");
+    }
+
+    EXPECT_THAT(guides, ElementsAre("1 GuideNewPlayer", "2 GuideExtraWords", "3 GuideProps", "5 ExtraDialog",
+                                    "9 GuideSpecialHint1", "9 GuideSpecialHint2", "9 GuideSpecialHint3",
+                                    "10 GuideSpecialWord"));
+    EXPECT_EQ(GetInt("unlocked_level_id"), 15);
+
+    constexpr int kBoardPoints = 2 + 2 + 3 + 3 + 5 + 7 + 8 + 6 + 8 + 10 + 10 + 13 + 6 + 14 + 14;
+    constexpr int kExtraWordPoints = 1 + 1 + 3 + 1 + 3;
+    EXPECT_EQ(GetInt("score"), kBoardPoints + kExtraWordPoints);
+
+    constexpr int kStartCoins = 125;
+    constexpr int kChapterCoins = 25 + 25;
+    constexpr int kExtraWordCoins = 5 + 25;
+    // STOP and MEAT are found first. Two words cross EAST before it is found.
+    constexpr int kSpecialWordCoins = 4 + 4 + 2;
+    EXPECT_EQ(GetInt("coins"), kStartCoins + kChapterCoins + kExtraWordCoins + kSpecialWordCoins);
+}
+
+TEST_F(CrosswordJourney, QuittingInTheMiddleOfALevelLosesNothing) {
+    support::StartLevel(*this, 10);
+    SpellAll({"read", "era", "red"});
+    Press("hint");
+    const std::string grid = Grid();
+    ASSERT_EQ(Board().CountCells(LetterState::Hint), 1);
+
+    Restart();
+    support::ReachHome(*this);
+    support::TapTo(*this, "play", "Crossword");
+    Wait(1);
+    EXPECT_EQ(Grid(), grid);
+    EXPECT_EQ(TextOf("score/score_text"), "5");
+    Spell("era");
+    EXPECT_TRUE(IsVisible("extraTip"));
+    support::SolveLevel(*this);
+    EXPECT_EQ(GetInt("coins"), 125 - 100 + 1);
+    EXPECT_EQ(GetInt("score"), 10 + 1);
+}
+
+TEST_F(CrosswordJourney, ANewVersionOfALevelStartsItAfresh) {
+    support::StartLevel(*this, 10);
+    SpellAll({"read", "era"});
+    Restart();
+    Set("level_version_code", std::string(R"({"value":[]})"));
+    support::StartLevel(*this, 10);
+    EXPECT_EQ(Board().CountCells(LetterState::Visible), 0);
+    EXPECT_EQ(GetInt("current_score"), 0);
+    Spell("era");
+    EXPECT_FALSE(IsVisible("extraTip"));
+}
+
+}  // namespace
+}  // namespace lexivo

@@ -5,7 +5,7 @@
 
 namespace lexivo {
 
-// Offers a spin after a level.
+// Offers a draw after a level.
 class FortelloDialog : public Dialog {
 public:
     int m_LevelId = 0;

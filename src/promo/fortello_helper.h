@@ -15,9 +15,9 @@ public:
 
     // Opens the host's slot, or a dialog that waits for it.
     void ShowSlot() const;
-    // Offers a spin after a level that carries one, and says whether it did.
+    // Offers a draw after a level that carries one, and says whether it did.
     bool Check(int levelId) const;
-    // Offers a spin whatever the level.
+    // Offers a draw whatever the level.
     void ShowTeaser(int levelId) const;
     // Whether the host's detail screen was opened.
     bool ShowDetail(bool showErrorDialog) const;

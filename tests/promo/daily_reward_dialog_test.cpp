@@ -1,7 +1,7 @@
 #include "promo/daily_reward_dialog.h"
 
-#include "promo_test.h"
 #include "store/ad_manager.h"
+#include "support/promo_test.h"
 
 namespace lexivo {
 namespace {

@@ -1,7 +1,7 @@
 #include "promo/fortello_helper.h"
 
 #include "levels/level_manager.h"
-#include "promo_test.h"
+#include "support/promo_test.h"
 
 namespace lexivo {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(PrizeSlot, TheDotShowsOnTheFirstStartOfADayEvenAfterAnUnreadableDate) {
     }
 }
 
-TEST_F(PrizeSlot, AFlaggedLevelOffersASpinWhichWaitsForTheHost) {
+TEST_F(PrizeSlot, AFlaggedLevelOffersADrawWhichWaitsForTheHost) {
     support::ReachHome(*this);
     EXPECT_FALSE(CheckALevelWith(false));
     ASSERT_TRUE(CheckALevelWith(true));

@@ -1,6 +1,6 @@
 #include "promo/gdpr_controller.h"
 
-#include "promo_test.h"
+#include "support/promo_test.h"
 
 namespace lexivo {
 namespace {

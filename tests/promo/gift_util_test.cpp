@@ -1,7 +1,7 @@
 #include "promo/gift_util.h"
 
 #include "promo/gift_entrance_controller.h"
-#include "promo_test.h"
+#include "support/promo_test.h"
 
 namespace lexivo {
 namespace {

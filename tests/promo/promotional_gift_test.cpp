@@ -5,8 +5,8 @@
 #include "engine/assets/archive.h"
 #include "engine/storage/files.h"
 #include "engine/storage/md5.h"
-#include "promo_test.h"
 #include "support/loopback_server.h"
+#include "support/promo_test.h"
 
 namespace lexivo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "promo_test.h"
 #include "support/loopback_server.h"
+#include "support/promo_test.h"
 
 namespace lexivo {
 namespace {

@@ -1,4 +1,4 @@
-// What the promotions' tests share: a game on the manual host, and a few ways of looking at it.
+// What the promotions' tests share: a few steps, and a way to see what the player has gained.
 #pragma once
 
 #include "core/prelude.h"

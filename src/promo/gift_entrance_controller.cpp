@@ -173,28 +173,31 @@ void GiftEntranceController::RemoveBadge() {
     m_PlacedKind = GiftUtil::ENTRANCE_INDEX_NONE;
 }
 
-// Takes away the badge of an offer that is over, if it is the one shown, and says whether it was.
-bool GiftEntranceController::Withdraw(int kind) {
-    if (m_PlacedKind != kind) return false;
+// Takes away a badge whose offer is over, and says whether there was one.
+bool GiftEntranceController::WithdrawStaleBadge() {
+    if (!mLastEntranceObject || GetEntranceTemplate(m_PlacedKind)) return false;
     RemoveBadge();
     AbandonChange();
     return true;
+}
+
+void GiftEntranceController::OnUpdateTimeText() {
+    UpdateEntranceTimeText();
+    if (WithdrawStaleBadge()) UpdateEntrance(kSameIndex, true);
 }
 
 void GiftEntranceController::OnPromotionalGiftUpdate(int timeState) {
     if (!m_PromotionalGiftEntranceTemplate) return UpdateEntrance(kSameIndex, true);
     if (timeState != PromotionalGift::TIME_UP && PromotionalGift::CanShow()) return;
     m_PromotionalGiftEntranceTemplate = nullptr;
-    if (Withdraw(GiftUtil::ENTRANCE_INDEX_PROMOTIONAL)) UpdateEntrance(kSameIndex, true);
+    if (WithdrawStaleBadge()) UpdateEntrance(kSameIndex, true);
 }
 
 void GiftEntranceController::OnPurchaseUpdate(bool /*removeAd*/, int /*addCoin*/, int skuIndex, bool userBuy) {
     if (!userBuy) return;
     if (skuIndex == BillingManager::PROMOTIONAL_GIFT_INDEX) return OnPromotionalGiftUpdate(PromotionalGift::TIME_NULL);
-    const GrowthGift* gift = GrowthGift::OfSku(skuIndex);
-    if (!gift) return;
-    GameData::GetInstance().SetBool(gift->boughtKey, true);
-    if (Withdraw(gift->level)) UpdateEntrance(GiftUtil::kGrowthSlot, false);
+    if (const GrowthGift* gift = GrowthGift::OfSku(skuIndex)) GameData::GetInstance().SetBool(gift->boughtKey, true);
+    if (WithdrawStaleBadge()) UpdateEntrance(GiftUtil::kGrowthSlot, false);
 }
 
 }  // namespace lexivo

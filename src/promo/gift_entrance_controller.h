@@ -32,7 +32,7 @@ public:
 
     bool CheckUpdateGiftEntranceInterval(DateTime time) const override;
     void OnUpdateGiftEntrance(bool next) override { UpdateEntrance(kSameIndex, next); }
-    void OnUpdateTimeText() override { UpdateEntranceTimeText(); }
+    void OnUpdateTimeText() override;
     void OnPromotionalGiftUpdate(int timeState);
     void OnPurchaseUpdate(bool removeAd, int addCoin, int skuIndex, bool userBuy);
 
@@ -56,7 +56,7 @@ private:
     void NoteChange();
     void PlaceBadge();
     void RemoveBadge();
-    bool Withdraw(int kind);
+    bool WithdrawStaleBadge();
     void UpdateEntranceTimeText();
 
     static void ActiveShowPromotionalDialog();

@@ -64,6 +64,12 @@ Text* FindLabel(Object& root, std::string_view name) {
 
 }  // namespace
 
+void PromotionalGift::OnCreate() {
+    SceneSingleton::OnCreate();
+    std::error_code ignored;
+    fs::create_directories(engine::FilesDirectory() / DIR_NAME, ignored);
+}
+
 bool PromotionalGift::IsBuyed() {
     return GameData::GetInstance().GetString(KeyDef::GD_LAST_PROMOTIONAL_GIFT_BUY_NAME) == GetPack().m_GiftId;
 }

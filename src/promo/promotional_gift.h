@@ -76,6 +76,8 @@ public:
     bool ActiveShowPromotionalGiftDialogFirstOpen();
 
 private:
+    void OnCreate() override;
+
     bool ParseConfigJSON(const std::string& content);
     void CheckAssetsAsync(const std::string& configName);
     void VerifyInBackground(std::function<bool()> isComplete);

@@ -1,6 +1,7 @@
 #include "promo/gift_util.h"
 
 #include "promo/gift_entrance_controller.h"
+#include "store/billing_manager.h"
 #include "support/promo_test.h"
 
 namespace lexivo {
@@ -68,6 +69,27 @@ TEST_F(GrowthGifts, BuyingOneFromThePlayScreenClosesItsDialogAndTakesItsBadgeFro
     Await(LayerDef::LAYER_CROSSWORD);
     EXPECT_EQ(before.Gain(), Purse{500});
     EXPECT_EQ(engine::GetScene().Root().TryDescendant(kBadge), nullptr);
+}
+
+TEST_F(GrowthGifts, TheLastBadgeGoesWhenItsOfferIsOver) {
+    StartLevel(14);
+    Await(kDialog);
+    TapTo("close", kHome);
+    WaitFor("gift_entrance_1(Clone)");
+    Skip(2 * kDay);
+    Wait(6);
+    EXPECT_FALSE(IsVisible("gift_entrance_1(Clone)"));
+
+    Restart();
+    Answer("isFromBuyChannel", true);
+    support::SetUnlockedLevel(*this, 3);
+    WaitFor("subs_entrance(Clone)");
+    Wait(1);
+    TapTo("subs_entrance(Clone)", "Subscription");
+    constexpr int kOneMonth = BillingManager::SUBSCRIPTION_SKU_1_MONTH_INDEX;
+    BillingManager::StartPurchaseSku(kOneMonth, ProductTable::At(kOneMonth).id, BillingManager::ITEM_TPE_SUBS);
+    support::CompletePurchase(*this);
+    EXPECT_EQ(engine::GetScene().Root().TryDescendant("subs_entrance(Clone)"), nullptr);
 }
 
 TEST_F(GrowthGifts, ABadgeChangeThatIsCutShortIsMadeLater) {

@@ -9,6 +9,7 @@
 #include "levels/player_guide.h"
 #include "promo/gift_entrance_controller.h"
 #include "promo/gift_util.h"
+#include "promo/info_flow_controller.h"
 #include "store/ad_manager.h"
 #include "store/awing_chest_controller.h"
 #include "store/billing_manager.h"
@@ -25,9 +26,6 @@ struct BannerPlace {
 
 constexpr BannerPlace kBannerPlaces[] = {{"Keyboard", 449, 398},   {"pattern", 449, 398},      {"compass", 447, 396},
                                          {"super_hint", 477, 422}, {"special_hint", 480, 425}, {"guide_mask", 51, 0}};
-
-// As arg2 of MSG_UPDATE_COIN.
-constexpr int kNewsReward = 1;
 
 void SetY(Object& object, float y) {
     object.SetAnchoredPosition({object.AnchoredPosition().x, y});
@@ -80,11 +78,11 @@ void CrosswordMain::OnStart() {
         GetObject().Find("Table/compass").SetActive(false);
         GetObject().Find("Table/pattern").SetActive(false);
     }
-    Child<DragHandler>("dictionary").onDragEvent = {this, [this](const std::string&) {
-                                                        // A pull is many steps, of which the first opens the
-                                                        // dictionary.
-                                                        if (Stack().GetCurrentLayer() == this) ShowDictionary({});
-                                                    }};
+    // A pull is many steps, of which the first opens the dictionary.
+    const auto onPull = [this](const std::string&) {
+        if (Stack().GetCurrentLayer() == this) ShowDictionary({});
+    };
+    Child<DragHandler>("dictionary").onDragEvent = {this, onPull};
 }
 
 void CrosswordMain::OnDestroy() {
@@ -136,19 +134,12 @@ bool CrosswordMain::HandleMessage(const Message& msg) {
     if (msg.what == MsgCode::MSG_START_CROSSWORD) {
         StartLevel(msg);
     } else if (msg.what == MsgCode::MSG_UPDATE_COIN) {
-        if (msg.arg2 == kNewsReward) PayNewsReward(msg.arg1);
+        InfoFlowController::PayNewsReward(msg, m_CoinText);
+        UpdateCoins();
     } else {
         return false;
     }
     return true;
-}
-
-void CrosswordMain::PayNewsReward(int coins) {
-    GameData& data = GameData::GetInstance();
-    if (data.GetBool(KeyDef::GD_GOT_GAME_NEWS_REWARD)) return;
-    AddCoin(coins);
-    data.SetBool(KeyDef::GD_GOT_GAME_NEWS_REWARD, true);
-    AppUtils::Upload103(StatCode::WORD_ADNEWS_REWARD, "", AppUtils::isAfterVersionM() ? "2" : "1");
 }
 
 void CrosswordMain::OnPurchaseUpdate(bool, int, int skuIndex, bool userBuy) {

@@ -116,7 +116,6 @@ private:
     // With the level's id as its tab.
     void Report(const char* statistic, std::optional<int> value = {}) const;
     void RefreshFreeProps();
-    void PayNewsReward(int coins);
     void OnPurchaseUpdate(bool removeAd, int addCoin, int skuIndex, bool userBuy);
     void OnADUpdate(int rewardVideoState, int bannerState, int bannerSize);
 

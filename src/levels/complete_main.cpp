@@ -11,6 +11,7 @@
 #include "promo/fortello_helper.h"
 #include "store/ad_manager.h"
 #include "store/billing_manager.h"
+#include "store/subscription_offer.h"
 
 namespace lexivo {
 namespace {
@@ -24,7 +25,6 @@ constexpr int kButtonsYOverBanner = 370;
 
 constexpr int kMostRatePrompts = 3;
 constexpr int64_t kRatePromptIntervalMs = 2 * 24 * 60 * 60 * 1000;
-constexpr int kSubscriptionAfterUnlock = 4;
 
 bool IsRatePromptDue(int64_t now) {
     const GameData& data = GameData::GetInstance();
@@ -144,8 +144,7 @@ void CompleteMain::CheckSubscription() {
         !APPFacade::Instance().IsFromBuyChannel()) {
         return;
     }
-    Stack().PushLayer(LayerDef::DIALOG_SUBSCRIPTION,
-                      Message::Obtain(MsgCode::MSG_TO_SUBSCRIPTION_ENTRANCE, kSubscriptionAfterUnlock, 0, ""));
+    SubscriptionOffer::Open(SubscriptionOffer::ENTRANCE_UNLOCK);
     data.SetBool(KeyDef::GD_SHOW_SUBS_AFTER_DISCO_UNLOCK, false);
 }
 

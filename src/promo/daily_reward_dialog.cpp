@@ -5,11 +5,11 @@
 #include "core/prelude.h"
 #include "core/time_util.h"
 #include "engine/ui/scroll_view.h"
-#include "promo/subscription_offer.h"
 #include "promo/super_prop_guide.h"
 #include "store/ad_manager.h"
 #include "store/billing_manager.h"
 #include "store/prop_util.h"
+#include "store/subscription_offer.h"
 
 namespace lexivo {
 namespace {
@@ -200,7 +200,7 @@ void DailyRewardDialog::ShowSusbcriptionDialog() {
     if (!AppUtils::canShowInfoFlowEntrance() && totalSignInDay <= 1) return;
     if (offers > 0 && totalSignInDay - data.GetInt(KeyDef::GD_SHOW_SUBS_LAST_SIGN_IN_DAY) <= 1) return;
 
-    OfferSubscription(*m_GameMain, SubscriptionOffer::kFromSignIn);
+    SubscriptionOffer::Open(SubscriptionOffer::ENTRANCE_LOGIN);
     data.SetInt(KeyDef::GD_SHOW_SUBS_COUNT, offers + 1);
     data.SetInt(KeyDef::GD_SHOW_SUBS_LAST_SIGN_IN_DAY, totalSignInDay);
 }

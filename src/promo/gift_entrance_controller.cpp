@@ -6,8 +6,8 @@
 #include "promo/gift_count_down.h"
 #include "promo/growth_gift.h"
 #include "promo/promotional_gift.h"
-#include "promo/subscription_offer.h"
 #include "store/billing_manager.h"
+#include "store/subscription_offer.h"
 
 namespace lexivo {
 namespace {
@@ -64,7 +64,7 @@ void GiftEntranceController::OnClick(Object& button) {
         ShowGrowthGiftDialog();
     } else if (name == "subs_entrance(Clone)") {
         AppUtils::Upload103(StatCode::WORD_SUBSCRIPTION_VIP_CLICK, "", "", UnlockedLevel());
-        OfferSubscription(*GameMain::Instance(), SubscriptionOffer::kFromGiftBadge);
+        SubscriptionOffer::Open(SubscriptionOffer::ENTRANCE_FIX);
     }
 }
 

@@ -1,7 +1,7 @@
 // Hands over the coins that the player has won in the host's floating-window quiz.
 #pragma once
 
-#include "promo/coin_reward_dialog.h"
+#include "store/coin_reward_dialog.h"
 
 namespace lexivo {
 

@@ -2,8 +2,8 @@
 // reward is paid.
 #pragma once
 
-#include "promo/coin_reward_dialog.h"
 #include "promo/version_api_service.h"
+#include "store/coin_reward_dialog.h"
 
 namespace lexivo {
 

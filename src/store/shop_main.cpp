@@ -83,8 +83,7 @@ void ShopMain::OpenSubscription() {
                                          {this, [](Dialog& warning, Object&) { warning.OnBackPressed(); }});
         return;
     }
-    m_GameMain->PushLayer(LayerDef::DIALOG_SUBSCRIPTION,
-                          Message::Obtain(MsgCode::MSG_TO_SUBSCRIPTION_ENTRANCE, SubscriptionOffer::ENTRANCE_SHOP));
+    SubscriptionOffer::Open(SubscriptionOffer::ENTRANCE_SHOP);
     mShouldShowRewardVideoDialog = false;
 }
 

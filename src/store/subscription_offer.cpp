@@ -19,6 +19,11 @@ const std::string* AddressOfLink(std::string_view name) {
 
 }  // namespace
 
+void SubscriptionOffer::Open(int entrance) {
+    GameMain::Instance()->PushLayer(LayerDef::DIALOG_SUBSCRIPTION,
+                                    Message::Obtain(MsgCode::MSG_TO_SUBSCRIPTION_ENTRANCE, entrance));
+}
+
 void SubscriptionOffer::Expose(Methods& methods) {
     Dialog::Expose(methods);
     methods.Add("ShowReward", this, &SubscriptionOffer::ShowReward);

@@ -16,6 +16,8 @@ public:
     static constexpr int ENTRANCE_FAIL = 5;
     static constexpr int ENTRANCE_LOGIN = 6;
 
+    static void Open(int entrance);
+
     void ShowReward();
 
     void OnShow() override;

@@ -1,4 +1,4 @@
-#include "promo/coin_reward_dialog.h"
+#include "store/coin_reward_dialog.h"
 
 #include "core/prelude.h"
 #include "store/ad_manager.h"

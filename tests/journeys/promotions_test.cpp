@@ -31,8 +31,8 @@ private:
 
 class PromoJourney : public PromoTest {
 protected:
-    // The start-game advert would come up in the middle of whatever the player does next.
-    void SitOutTheOpeningAdvert() {
+    // A full-screen advert would come up in the middle of whatever the player does next.
+    void SitOutAnAdvert() {
         WaitFor("HostFullScreenAdvert");
         AnswerHostPanel(*this, "host_confirm");
     }
@@ -48,7 +48,7 @@ protected:
     }
 
     void PassTheChain() {
-        SitOutTheOpeningAdvert();
+        SitOutAnAdvert();
         const Purse before = Purse::Now();
         Await("UpdateRewardDialog");
         TapTo("close", "gift_dialog");
@@ -93,6 +93,7 @@ protected:
     void BuyAGrowthGift() {
         const Purse before = Purse::Now();
         GameMain::Instance()->PlayLevel(14, true, GameMain::kFromHome);
+        SitOutAnAdvert();
         Await("GrowthGiftDialog");
         Tap("button_growth_gift_lv1");
         support::ConfirmPurchase(*this);
@@ -129,7 +130,7 @@ TEST_F(PromoJourney, WithEverythingOnEachOfferComesInItsTurnAndPaysOnce) {
 
     const Purse before = Purse::Now();
     Restart();
-    SitOutTheOpeningAdvert();
+    SitOutAnAdvert();
     EXPECT_THAT(Stack(), ElementsAre(kHome));
     EXPECT_EQ(before.Gain(), Purse{});
     WithdrawConsent();

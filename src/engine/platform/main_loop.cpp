@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/audio/mixer.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -22,6 +23,7 @@ constexpr double kMinimizedStepInterval = 0.5;
 
 void RunMainLoop(Engine& engine, Window& window) {
     Renderer renderer(window, PictureLoading::Background);
+    bool hasDrawn = false;
     double nextStep = RealTime();
     while (!engine.WantsToQuit()) {
         window.PumpEvents(engine);
@@ -39,6 +41,7 @@ void RunMainLoop(Engine& engine, Window& window) {
         if (renderer.IsStale()) {
             renderer.Draw();
             window.Present();
+            if (!std::exchange(hasDrawn, true)) log::Info("First frame");
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(nextStep - kEarlyAllowance - RealTime()));
     }

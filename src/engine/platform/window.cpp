@@ -100,6 +100,12 @@ Bitmap Window::ReadPixels() const {
     return picture;
 }
 
+void Window::Finish() const {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Color32 pixel;
+    SDL_RenderReadPixels(m_Renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::Present() {
     SDL_RenderPresent(m_Renderer);
 }

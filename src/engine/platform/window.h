@@ -41,6 +41,8 @@ public:
 
     // What has been drawn since the last Present.
     Bitmap ReadPixels() const;
+    // Waits until the device has drawn it.
+    void Finish() const;
     void Present();
 
     TextureId CreateTexture(Vec2i size) override;

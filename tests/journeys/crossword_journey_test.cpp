@@ -39,7 +39,7 @@ TEST_F(CrosswordJourney, ANewPlayerPlaysFifteenLevels) {
 
     EXPECT_THAT(guides, ElementsAre("1 GuideNewPlayer", "2 GuideExtraWords", "3 GuideProps", "5 ExtraDialog",
                                     "9 GuideSpecialHint1", "9 GuideSpecialHint2", "9 GuideSpecialHint3",
-                                    "10 GuideSpecialWord"));
+                                    "10 GuideSpecialWord", "15 GrowthGiftDialog"));
     EXPECT_EQ(GetInt("unlocked_level_id"), 15);
 
     constexpr int kBoardPoints = 2 + 2 + 3 + 3 + 5 + 7 + 8 + 6 + 8 + 10 + 10 + 13 + 6 + 14 + 14;

@@ -14,6 +14,8 @@ using lexivo::LetterState;
 
 // Long enough for a level's guides to open, and for a click to close one and open the next.
 constexpr double kSettleTime = 0.8;
+// It opens by itself as certain levels start, and is passed like a guide.
+constexpr char kGrowthOffer[] = "GrowthGiftDialog";
 
 // The first tournament guide leaves the wheel free.
 bool IsPlaying(const std::string& top) {
@@ -21,10 +23,11 @@ bool IsPlaying(const std::string& top) {
 }
 
 bool IsGuide(const std::string& top) {
-    return (top.starts_with("Guide") && !IsPlaying(top)) || top == "ExtraDialog";
+    return (top.starts_with("Guide") && !IsPlaying(top)) || top == "ExtraDialog" || top == kGrowthOffer;
 }
 
 void Obey(playtest::Player& player, const std::string& guide) {
+    if (guide == kGrowthOffer) return player.Back();
     if (guide == "GuideSpecialHint1") return player.Tap("special_hint");
     if (guide == "GuideSpecialHint2") return player.Tap("bg_special");
     if (guide == "GuideSpecialHint3") return player.Tap("btn_confirm");

@@ -1,11 +1,13 @@
 // The application: reads its command line and settings, opens the window and runs the game in it.
 #include <cstdlib>
+#include <future>
 #include <random>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/system.h"
@@ -45,27 +47,40 @@ Settings ReadSettings(const Arguments& arguments) {
     return std::filesystem::exists(DefaultSettingsFile()) ? Settings::Load(DefaultSettingsFile()) : Settings();
 }
 
-void SetIcon(engine::Window& window) {
-    const auto png = engine::ReadFile(Game::DataDirectory() / "assets/UIRes/icon.png");
-    if (const auto icon = engine::Bitmap::FromPng(png.value_or(""))) window.SetIcon(*icon);
+std::optional<engine::Bitmap> ReadIcon() {
+    return engine::Bitmap::FromPng(engine::ReadFile(Game::DataDirectory() / "assets/UIRes/icon.png").value_or(""));
+}
+
+// Up to the end of the first frame, which is not drawn or heard yet.
+std::unique_ptr<Game> StartGame(GameOptions options) {
+    auto game = std::make_unique<Game>(std::move(options));
+    game->GetEngine().GetMixer().SetPaused(true);
+    game->GetEngine().Step();
+    return game;
 }
 
 void Play(const Arguments& arguments) {
-    const Settings settings = ReadSettings(arguments);
+    const engine::SystemClock clock;
+    const engine::Vec2i size = ParseWindowSize(arguments.size).value_or(engine::Vec2i(0));
+    GameOptions options{.settings = ReadSettings(arguments),
+                        .engine = {.filesDirectory = arguments.dataDirectory,
+                                   .clock = &clock,
+                                   .sound = true,
+                                   .seed = std::random_device()(),
+                                   .openUrl = engine::OpenInBrowser}};
+    if (size.x > 0) options.engine.screenSize = size;
     // Only a probe, so that a second copy is turned away before a window flashes up. The engine takes the real lock.
     engine::DataLock{arguments.dataDirectory};
 
-    engine::Window window({.title = "Lexivo", .size = ParseWindowSize(arguments.size).value_or(engine::Vec2i(0))});
-    SetIcon(window);
-    const engine::SystemClock clock;
-    Game game({.settings = settings,
-               .engine = {.filesDirectory = arguments.dataDirectory,
-                          .clock = &clock,
-                          .screenSize = window.PixelSize(),
-                          .sound = true,
-                          .seed = std::random_device()(),
-                          .openUrl = engine::OpenInBrowser}});
-    engine::RunMainLoop(game.GetEngine(), window);
+    // Opening an OpenGL window takes as long as starting the game, so the two go side by side. The engine then passes
+    // to this thread for good.
+    auto starting = std::async(std::launch::async, StartGame, std::move(options));
+    auto icon = std::async(std::launch::async, ReadIcon);
+    engine::Window window({.title = "Lexivo", .size = size});
+    if (const auto bitmap = icon.get()) window.SetIcon(*bitmap);
+    const std::unique_ptr<Game> game = starting.get();
+    game->GetEngine().Resize(window.PixelSize());
+    engine::RunMainLoop(game->GetEngine(), window);
 }
 
 }  // namespace

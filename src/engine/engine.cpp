@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/audio/mixer.h"
@@ -56,6 +58,14 @@ constexpr size_t kMostErrorsKept = 200;
 Engine* g_Engine = nullptr;
 Engine::State* g_State = nullptr;
 
+// Left to itself, glibc raises this limit to the largest block that has been freed, and then keeps the memory of every
+// decoded picture in the arena of the thread that decoded it.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
+
 Engine::State& Running() {
     if (!g_State) throw std::logic_error("No engine is running");
     return *g_State;
@@ -65,6 +75,7 @@ Engine::State& Running() {
 
 Engine::Engine(EngineOptions options) {
     if (g_Engine) throw std::logic_error("An engine is running already");
+    ReturnLargeBlocksToTheSystem();
     m_State = std::make_unique<State>(std::move(options));
     RegisterEngineComponents(m_State->components);
     g_Engine = this;

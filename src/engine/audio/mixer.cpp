@@ -23,7 +23,7 @@ void Mixer::Play(int channel, AudioClipPtr clip, bool loop) {
     if (m_Device) m_Device->Play(channel, clip, loop);
     asked.clip = std::move(clip);
     asked.loop = loop;
-    BeginOpening();
+    if (!m_Paused) BeginOpening();
 }
 
 void Mixer::Stop(int channel) {
@@ -51,6 +51,8 @@ void Mixer::SetPaused(bool paused) {
     const std::lock_guard lock(m_Mutex);
     m_Paused = paused;
     if (m_Device) m_Device->SetPaused(paused);
+    if (!paused && std::ranges::any_of(m_Channels, [](const Channel& asked) { return asked.clip != nullptr; }))
+        BeginOpening();
 }
 
 bool Mixer::WaitForDevice() {
@@ -62,8 +64,8 @@ bool Mixer::WaitForDevice() {
     return m_Device != nullptr;
 }
 
-// Not done in the constructor, because SDL cannot start two of its subsystems at once: by the time that a clip is
-// played, the main thread has opened its window.
+// Not done in the constructor, because SDL cannot start two of its subsystems at once: the application keeps the
+// mixer paused until its window is open.
 void Mixer::BeginOpening() {
     if (m_State != State::Closed) return;
     m_State = State::Opening;

@@ -29,7 +29,7 @@ public:
 
     // From 0 to 1. It stays with the channel from one clip to the next.
     void SetVolume(int channel, float volume);
-    // Holds every channel where it is, as for a minimised window.
+    // Holds every channel where it is, as for a minimised window. A device that is still closed stays so meanwhile.
     void SetPaused(bool paused);
 
     // Opens the device now if it is not open yet, and tells whether there is sound.

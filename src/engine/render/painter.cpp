@@ -47,19 +47,18 @@ void Painter::DrawMesh(const Mesh& mesh, const Texture* texture, Material materi
         bounds = bounds.Including(added.position);
         solid = solid && added.color.a == 255;
     }
-    // Leaving before the texture is asked for keeps pictures that are scrolled out of view from being loaded.
-    if (bounds.Intersection(m_Clip).IsEmpty()) {
-        m_List.vertices.resize(first);
-        return;
+    // Not asking for the texture keeps pictures that are scrolled out of view from being loaded.
+    const TextureCache::Placement* placement = nullptr;
+    if (!bounds.Intersection(m_Clip).IsEmpty()) {
+        placement = texture ? m_Textures.Get(*texture, m_Scale * mesh.unitsPerTexel, material == Material::Gray)
+                            : &m_Textures.White();
     }
+    if (!placement) return m_List.vertices.resize(first);
 
-    const TextureCache::Placement& placement =
-        texture ? m_Textures.Get(*texture, m_Scale * mesh.unitsPerTexel, material == Material::Gray)
-                : m_Textures.White();
     for (Vertex& vertex : std::span(m_List.vertices).subspan(first)) {
-        vertex.uv = placement.uv.At({Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y)});
+        vertex.uv = placement->uv.At({Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y)});
     }
-    ContinueBatch(placement.texture, solid && placement.opaque, mesh.indices.size());
+    ContinueBatch(placement->texture, solid && placement->opaque, mesh.indices.size());
     for (const int index : mesh.indices) m_List.indices.push_back(static_cast<int>(first) + index);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
 #include "engine/services.h"
 #include "engine/ui/graphic.h"
 
@@ -14,16 +15,22 @@ bool Renderer::IsStale() const {
 }
 
 void Renderer::Draw() {
+    m_Textures.BeginFrame(GetScreen().Size());
+    do {
+        BuildList();
+    } while (m_Textures.AwaitMissed());
+    m_Device.Draw(m_List);
+    m_DrawnRevision = GetScene().Revision();
+}
+
+void Renderer::BuildList() {
     m_List.Clear();
-    m_Textures.BeginFrame();
     Painter painter(m_List, m_Textures, Engine::Current().GetFont(), GetScreen());
     for (const VisibleGraphics::Entry& entry : m_Graphics.Collect()) {
         if (entry.state.tint.a <= 0 || entry.state.clip.IsEmpty()) continue;
         painter.SetState(entry.state);
         Guard(entry.graphic, [&] { entry.graphic->Draw(painter); });
     }
-    m_Device.Draw(m_List);
-    m_DrawnRevision = GetScene().Revision();
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     const DrawList& LastFrame() const { return m_List; }
 
 private:
+    void BuildList();
+
     RenderDevice& m_Device;
     TextureCache m_Textures;
     VisibleGraphics m_Graphics;

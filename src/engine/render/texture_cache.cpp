@@ -6,14 +6,15 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
-// The atlas starts afresh when it has outgrown this, which sheds what earlier screens and window sizes left in it.
-constexpr size_t kMostPages = 2;
+constexpr Vec2i kPageSize{2048, 1024};
+// Both budgets are in screens' worth of pixels. The atlas starts afresh when it has outgrown its own, which sheds what
+// earlier screens and window sizes left in it.
+constexpr float kAtlasBudget = 4;
+constexpr float kLargePictureBudget = 7;
 // In frames. A screen that really needs more pages, on a very fine display, must not be packed anew every frame.
 constexpr uint64_t kShortestAtlasLife = 300;
-constexpr int kLargestPackedSide = 1024;
+constexpr Vec2i kLargestPackedSize{1024, 500};
 constexpr int kLargestPackedArea = 400 * 400;
-constexpr size_t kLargePictureBudget = 32 << 20;
 constexpr int kCoarsestLevel = 3;
 // Textures of more pixels than this are slow to decode, and come with a ready-made copy at the stand-in level.
 constexpr float kLargestQuickArea = 1024 * 1024;
@@ -36,13 +37,6 @@ Bitmap Decode(const Texture& texture, int level, bool gray) {
     return bitmap;
 }
 
-// A damaged picture is reported once, and then drawn as nothing.
-Bitmap OrBlank(const std::function<Bitmap()>& decode) {
-    Bitmap bitmap({1, 1});
-    Guard(nullptr, [&] { bitmap = decode(); });
-    return bitmap;
-}
-
 bool IsReady(const std::future<Bitmap>& decoding) {
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -54,12 +48,16 @@ TextureCache::~TextureCache() {
     for (const auto& [key, picture] : m_Large) m_Device.DestroyTexture(picture.placement.texture);
 }
 
-void TextureCache::BeginFrame() {
-    if (m_Pages.size() > kMostPages && m_Frame >= m_AtlasKeptUntil) {
+void TextureCache::BeginFrame(Vec2 screenSize) {
+    const auto pixelsOf = [screenSize](float screens) {
+        return static_cast<size_t>(screens * screenSize.x * screenSize.y);
+    };
+    const bool outgrown = m_Pages.size() > 1 + pixelsOf(kAtlasBudget) / (kPageSize.x * kPageSize.y);
+    if (outgrown && m_Frame >= m_AtlasKeptUntil) {
         ClearAtlas();
         m_AtlasKeptUntil = m_Frame + kShortestAtlasLife;
     }
-    DropUnusedLargePictures();
+    DropUnusedLargePictures(pixelsOf(kLargePictureBudget));
     ++m_Frame;
     StoreDecoded();
 }
@@ -69,18 +67,22 @@ const TextureCache::Placement& TextureCache::White() {
     return *m_White;
 }
 
-const TextureCache::Placement& TextureCache::Get(const Texture& texture, float pixelsPerTexel, bool gray) {
+const TextureCache::Placement* TextureCache::Get(const Texture& texture, float pixelsPerTexel, bool gray) {
     const int level = LevelFor(pixelsPerTexel);
-    if (const Placement* loaded = FindLoaded(texture, level, gray)) return *loaded;
+    if (const Placement* loaded = FindLoaded(texture, level, gray)) return loaded;
 
-    const uint64_t key = KeyOf(texture, level, gray);
     const bool slow = level < kStandInLevel && texture.Size().x * texture.Size().y > kLargestQuickArea;
-    if (!slow || m_Loading == PictureLoading::Blocking)
-        return Store(key, OrBlank([&] { return Decode(texture, level, gray); }));
-
-    if (!m_Decoding.contains(key)) m_Decoding[key] = std::async(std::launch::async, Decode, texture, level, gray);
+    const bool awaited = !slow || m_Loading == PictureLoading::Blocking;
+    std::future<Bitmap>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
+    if (!decoding.valid()) decoding = std::async(std::launch::async, Decode, texture, level, gray);
+    if (awaited) return nullptr;
     const Placement* coarser = FindLoaded(texture, level + 1, gray);
-    return coarser ? *coarser : Get(texture, 1.0f / (1 << kStandInLevel), gray);
+    return coarser ? coarser : Get(texture, 1.0f / (1 << kStandInLevel), gray);
+}
+
+bool TextureCache::AwaitMissed() {
+    for (auto& [key, decoding] : m_Missed) Store(key, decoding);
+    return !std::exchange(m_Missed, {}).empty();
 }
 
 const TextureCache::Placement* TextureCache::FindLoaded(const Texture& texture, int level, bool gray) {
@@ -96,14 +98,19 @@ const TextureCache::Placement* TextureCache::FindLoaded(const Texture& texture, 
     return nullptr;
 }
 
-const TextureCache::Placement& TextureCache::Store(uint64_t key, const Bitmap& bitmap) {
-    const Vec2i size = bitmap.size;
-    if (std::max(size.x, size.y) <= kLargestPackedSide && size.x * size.y <= kLargestPackedArea)
-        return m_Sprites[key] = Pack(bitmap);
+void TextureCache::Store(uint64_t key, std::future<Bitmap>& decoding) {
+    // A damaged picture is reported once, and then drawn as nothing.
+    Bitmap bitmap({1, 1});
+    Guard(nullptr, [&] { bitmap = decoding.get(); });
 
+    const Vec2i size = bitmap.size;
+    if (size.x <= kLargestPackedSize.x && size.y <= kLargestPackedSize.y && size.x * size.y <= kLargestPackedArea) {
+        m_Sprites[key] = Pack(bitmap);
+        return;
+    }
     const Placement placement{m_Device.CreateTexture(size), {Vec2(0), Vec2(1)}, bitmap.IsOpaque()};
     m_Device.UpdateTexture(placement.texture, {0, 0}, bitmap);
-    return (m_Large[key] = {placement, bitmap.pixels.size() * sizeof(Color32), m_Frame}).placement;
+    m_Large[key] = {placement, bitmap.pixels.size(), m_Frame};
 }
 
 bool TextureCache::HasNewPicture() const {
@@ -114,7 +121,7 @@ bool TextureCache::HasNewPicture() const {
 void TextureCache::StoreDecoded() {
     const auto ready = std::ranges::find_if(m_Decoding, [](const auto& entry) { return IsReady(entry.second); });
     if (ready == m_Decoding.end()) return;
-    Store(ready->first, OrBlank([&] { return ready->second.get(); }));
+    Store(ready->first, ready->second);
     m_Decoding.erase(ready);
 }
 
@@ -133,7 +140,7 @@ TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Extruded();
     Shelf& shelf = ShelfFor(padded.size);
     m_Device.UpdateTexture(shelf.page, shelf.next, padded);
-    const Rect uv = Rect::FromSize(Vec2(shelf.next + 1) / float{kPageSide}, Vec2(bitmap.size) / float{kPageSide});
+    const Rect uv = Rect::FromSize(Vec2(shelf.next + 1) / Vec2(kPageSize), Vec2(bitmap.size) / Vec2(kPageSize));
     shelf.next.x += padded.size.x;
     return {shelf.page, uv};
 }
@@ -141,11 +148,11 @@ TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
 TextureCache::Shelf& TextureCache::ShelfFor(Vec2i size) {
     for (Shelf& shelf : m_Shelves) {
         const bool snug = shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8;
-        if (snug && shelf.next.x + size.x <= kPageSide) return shelf;
+        if (snug && shelf.next.x + size.x <= kPageSize.x) return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
-    if (m_Pages.empty() || m_UsedHeight + height > kPageSide) {
-        m_Pages.push_back(m_Device.CreateTexture({kPageSide, kPageSide}));
+    if (m_Pages.empty() || m_UsedHeight + height > kPageSize.y) {
+        m_Pages.push_back(m_Device.CreateTexture(kPageSize));
         m_UsedHeight = 0;
     }
     m_Shelves.push_back({m_Pages.back(), {0, m_UsedHeight}, height});
@@ -162,14 +169,14 @@ void TextureCache::ClearAtlas() {
     m_Glyphs.clear();
 }
 
-void TextureCache::DropUnusedLargePictures() {
-    size_t bytes = 0;
-    for (const auto& [key, picture] : m_Large) bytes += picture.bytes;
-    while (bytes > kLargePictureBudget) {
+void TextureCache::DropUnusedLargePictures(size_t budget) {
+    size_t pixels = 0;
+    for (const auto& [key, picture] : m_Large) pixels += picture.pixels;
+    while (pixels > budget) {
         const auto oldest =
             std::ranges::min_element(m_Large, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == m_Frame) return;
-        bytes -= oldest->second.bytes;
+        pixels -= oldest->second.pixels;
         m_Device.DestroyTexture(oldest->second.placement.texture);
         m_Large.erase(oldest);
     }

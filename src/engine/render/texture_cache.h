@@ -4,6 +4,7 @@
 #pragma once
 
 #include <future>
+#include <map>
 #include <unordered_map>
 
 #include "engine/render/font.h"
@@ -37,12 +38,15 @@ public:
     ~TextureCache();
 
     // Placements are good until the next call of this.
-    void BeginFrame();
+    void BeginFrame(Vec2 screenSize);
     // A picture has been decoded in the background, and the next frame would show it.
     bool HasNewPicture() const;
 
     const Placement& White();
-    const Placement& Get(const Texture& texture, float pixelsPerTexel, bool gray);
+    // Null while the picture is being decoded. All that a frame misses are decoded side by side; AwaitMissed waits for
+    // them and says whether there were any, in which case the frame has to be built again.
+    const Placement* Get(const Texture& texture, float pixelsPerTexel, bool gray);
+    bool AwaitMissed();
     const PlacedGlyph& Get(Font& font, const GlyphImageKey& key);
 
 private:
@@ -53,17 +57,17 @@ private:
     };
     struct LargePicture {
         Placement placement;
-        size_t bytes;
+        size_t pixels;
         uint64_t lastFrame;
     };
 
     const Placement* FindLoaded(const Texture& texture, int level, bool gray);
-    const Placement& Store(uint64_t key, const Bitmap& bitmap);
+    void Store(uint64_t key, std::future<Bitmap>& decoding);
     void StoreDecoded();
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);
     void ClearAtlas();
-    void DropUnusedLargePictures();
+    void DropUnusedLargePictures(size_t budget);
 
     RenderDevice& m_Device;
     PictureLoading m_Loading;
@@ -78,7 +82,9 @@ private:
     std::unordered_map<uint64_t, PlacedGlyph> m_Glyphs;
 
     std::unordered_map<uint64_t, LargePicture> m_Large;
-    std::unordered_map<uint64_t, std::future<Bitmap>> m_Decoding;
+    // Those that the frame waits for, and those that it does without.
+    std::map<uint64_t, std::future<Bitmap>> m_Missed;
+    std::map<uint64_t, std::future<Bitmap>> m_Decoding;
 };
 
 }  // namespace engine

@@ -4,12 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "app/seasoned_player.h"
-#include "child_process.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace bench {
 namespace {
 
+using namespace support;
 class Installation {
 public:
     Installation() {
@@ -18,7 +19,7 @@ public:
         player.Wait(1);
     }
 
-    ChildProcess Launch() const { return {"lexivo", {"--data-dir", m_Folder.Path(), "--size", "540x960"}}; }
+    ChildProcess Launch() const { return LaunchOurs("lexivo", {"--data-dir", m_Folder.Path(), "--size", "540x960"}); }
 
 private:
     support::TempFolder m_Folder;
@@ -33,7 +34,7 @@ void ProcessStartToFirstFrame(benchmark::State& state) {
     const Installation game;
     std::vector<double> bare, ours;
     for (auto _ : state) {
-        bare.push_back(ChildProcess("bare_window").WaitForFirstFrame());
+        bare.push_back(LaunchOurs("bare_window").WaitForFirstFrame());
         ours.push_back(game.Launch().WaitForFirstFrame());
         state.SetIterationTime(ours.back());
     }

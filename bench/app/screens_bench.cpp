@@ -2,18 +2,19 @@
 #include <benchmark/benchmark.h>
 
 #include "app/seasoned_player.h"
-#include "child_process.h"
 #include "core/game_main.h"
 #include "core/msg_code.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "levels/level_manager.h"
+#include "support/child_process.h"
 #include "support/null_device.h"
 #include "support/temp_folder.h"
 
 namespace bench {
 namespace {
 
+using namespace support;
 using namespace lexivo;
 using namespace LayerDef;
 using namespace MsgCode;
@@ -183,7 +184,7 @@ void MemoryAfterEveryScreen(benchmark::State& state) {
             tour.Frames(30, [] { GameMain::Instance()->PopToLayer(LAYER_HOME); });
         }
     }
-    ChildProcess bare("bare_window");
+    ChildProcess bare = LaunchOurs("bare_window");
     bare.WaitForFirstFrame();
     state.counters["bare_MB"] = bare.PeakMegabytes();
     state.counters["above_bare_MB"] = PeakMegabytesOf("self") - bare.PeakMegabytes();

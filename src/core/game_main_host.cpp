@@ -80,7 +80,7 @@ void GameMain::HandleGoldenFinger(int arg1, const std::string& extra) {
     } else if (extra == "set_coin") {
         data.SetInt(KeyDef::GD_COINS, std::max(0, arg1));
     } else if (extra == "set_piggy_bank_coin") {
-        data.SetInt(KeyDef::GD_PIGGY_BANK_COINS, std::min(KeyDef::GD_PIGGY_BANK_MAX_COINS, arg1));
+        data.SetInt(KeyDef::GD_PIGGY_BANK_COINS, std::clamp(arg1, 0, KeyDef::GD_PIGGY_BANK_MAX_COINS));
     } else if (extra.starts_with(kDeleteKey)) {
         data.DeleteKey(extra.substr(kDeleteKey.size()));
     }

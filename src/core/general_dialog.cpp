@@ -9,7 +9,7 @@ namespace lexivo {
 namespace {
 
 GeneralDialog* Show(const TemplatePtr& dialogTemplate, LayerManager& stack) {
-    return dynamic_cast<GeneralDialog*>(&stack.AddLayer(dialogTemplate));
+    return dynamic_cast<GeneralDialog*>(&stack.AddOrRaiseLayer(dialogTemplate));
 }
 
 GeneralDialog* ShowFromFolder(std::string folder, std::string_view name, LayerManager& stack) {

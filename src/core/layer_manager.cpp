@@ -54,6 +54,13 @@ LayerMain& LayerManager::AddLayer(const TemplatePtr& layerTemplate) {
     return object.Get<LayerMain>();
 }
 
+LayerMain& LayerManager::AddOrRaiseLayer(const TemplatePtr& layerTemplate) {
+    LayerMain* attached = layerTemplate ? GetLayer(layerTemplate->Root().Name()) : nullptr;
+    if (!attached) return AddLayer(layerTemplate);
+    PushLayer(attached->Name());
+    return *attached;
+}
+
 LayerMain* LayerManager::PushLayer(std::string_view name, const Message& msg) {
     log::Debug("PushLayer {}", name);
     return PushLayer(name, true, msg);

@@ -18,6 +18,9 @@ public:
     void InitLayers();
     // Attaches a copy of the template and pushes it. Throws when a layer of its name is attached already.
     LayerMain& AddLayer(const TemplatePtr& layerTemplate);
+    // The same, but a layer that is attached already is brought to the top. A screen that opens on a timer can bury a
+    // dialog, which the player may then ask for again.
+    LayerMain& AddOrRaiseLayer(const TemplatePtr& layerTemplate);
 
     // Null when the push has to wait. The message arrives after OnShow. Throws for an unknown name.
     LayerMain* PushLayer(std::string_view name, bool animate = true, std::optional<Message> msg = std::nullopt);

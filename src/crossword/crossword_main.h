@@ -175,7 +175,7 @@ private:
     void ShowGuideSpecialWord();
     void SetGuideSpecialWordLayout(Dialog& dialog);
     void ShowGuideExtraWords();
-    Dialog& PointAtProp(std::string_view guide);
+    Routine PointAtProp(const char* guide, Ref<Dialog>& opened);
     bool IsSpecialHintGuideDue() const;
     void ShowGuideSpecialPropUnlock1();
     void ShowGuideSpecialHintDialog2();

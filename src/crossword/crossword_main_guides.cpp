@@ -120,11 +120,13 @@ void CrosswordMain::ShowGuideExtraWords() {
     ShowSimpleGuide("GuideExtraWords", KeyDef::GD_GUIDE_EXTRA_WORDS);
 }
 
-Dialog& CrosswordMain::PointAtProp(std::string_view guide) {
-    Dialog& dialog = *GeneralDialog::ShowGeneralDialog(guide, Stack());
-    Object& hand = dialog.Child("hand");
+// Such a guide ends only when the prop is pressed through it, so no other dialog may lie between the two.
+Routine CrosswordMain::PointAtProp(const char* guide, Ref<Dialog>& opened) {
+    while (Stack().GetCurrentLayer() != this || !CanClick()) co_await NextFrame();
+    if (opened || !CanShowGuide()) co_return;
+    opened = GeneralDialog::ShowGeneralDialog(guide, Stack());
+    Object& hand = opened->Child("hand");
     hand.SetAnchoredPosition({hand.AnchoredPosition().x, mBannerHeight != 0 ? kHandYWithBanner : kHandYWithoutBanner});
-    return dialog;
 }
 
 // The guide ends only when a cell is picked, so it needs one that is hidden.
@@ -136,7 +138,7 @@ bool CrosswordMain::IsSpecialHintGuideDue() const {
 
 void CrosswordMain::ShowGuideSpecialPropUnlock1() {
     if (showGuideCount > 1 || m_GuideSpecialHintDialog || !IsSpecialHintGuideDue()) return;
-    m_GuideSpecialHintDialog = PointAtProp("GuideSpecialHint1");
+    StartRoutine(PointAtProp("GuideSpecialHint1", m_GuideSpecialHintDialog));
 }
 
 void CrosswordMain::ShowGuideSpecialHintDialog2() {
@@ -178,7 +180,7 @@ void CrosswordMain::ShowSuperHintIntroduction(bool locked) {
         const bool accepted = button.Name() == "btn_try";
         if (!accepted && button.Name() != "btn_close") return;
         dialog.Dissmiss();
-        if (!locked) m_GuideSuperHintDialog = PointAtProp("GuideSuperPropUnlock2");
+        if (!locked) StartRoutine(PointAtProp("GuideSuperPropUnlock2", m_GuideSuperHintDialog));
         if (!locked || accepted) AppUtils::Upload101WithTab(StatCode::WORD_APROPS_GOTIT, 0);
     };
     Dialog& dialog = *GeneralDialog::ShowGeneralDialog(kSuperHintIntroduction, Stack(), {this, onClick});

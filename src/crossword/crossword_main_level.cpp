@@ -141,12 +141,14 @@ void CrosswordMain::CheckLevelVersion(const LevelConfig& level) {
     GameData& data = GameData::GetInstance();
     if (data.GetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id) == level.versionCode) return;
     data.SetStringInArray(KeyDef::GD_LEVEL_EXTRA_WORDS, level.id, "");
-    mNewExtraWordCount = mNewExtraWordScore = 0;
-    SaveNewExtraWords();
     data.SetBoolInArray(KeyDef::GD_LEVEL_SPECIAL_WORD_COIN_COLLECTED, level.id, false);
     data.SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, level.id, false);
-    Forget(kLevelKeys);
     data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
+    mNewExtraWordCount = mNewExtraWordScore = 0;
+    // The rest belongs to the unlocked level, which a replay of another must leave alone.
+    if (!IsUnlockedLevel()) return;
+    SaveNewExtraWords();
+    Forget(kLevelKeys);
     m_Score = 0;
     data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);
     UpdateScore(true);
@@ -280,7 +282,7 @@ void CrosswordMain::ShowEventComplete() {
 
 Dialog& CrosswordMain::ShowEventDialog(std::string_view name) {
     const TemplatePtr builtIn = ResourceManager::LoadUITemplate(ResourceDef::WEEKEND_EVENT_DIALOG + std::string(name));
-    return dynamic_cast<Dialog&>(Stack().AddLayer(WeekendEventManager::Instance()->PickTemplate(name, builtIn)));
+    return dynamic_cast<Dialog&>(Stack().AddOrRaiseLayer(WeekendEventManager::Instance()->PickTemplate(name, builtIn)));
 }
 
 }  // namespace lexivo

@@ -158,7 +158,7 @@ void CrosswordMain::CheckExtraWord() {
     if (extraNum != 0 && !data.GetBool(KeyDef::GD_NEED_SHOW_EXTRA)) return;
     data.SetBool(KeyDef::GD_NEED_SHOW_EXTRA, true);
     if (Stack().IsLayerAttached(ExtraDialog::kName)) return;
-    LayerMain& dialog = Stack().AddLayer(
+    LayerMain& dialog = Stack().AddOrRaiseLayer(
         ResourceManager::LoadUITemplate(std::string(ResourceDef::GENERAL_DIALOG) + ExtraDialog::kName));
     dynamic_cast<ExtraDialog&>(dialog).OnDialogClose = {this, &CrosswordMain::OnGuideClosed};
 }

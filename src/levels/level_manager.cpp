@@ -133,7 +133,7 @@ void LevelManager::ShowComingSoonDialog() {
 
 Dialog& LevelManager::ShowLevelDialog(std::string_view name) {
     const TemplatePtr dialog = ResourceManager::LoadUITemplate(kLevelDialogFolder + std::string(name));
-    return GameMain::Instance()->AddLayer(dialog).GetObject().Get<Dialog>();
+    return GameMain::Instance()->AddOrRaiseLayer(dialog).GetObject().Get<Dialog>();
 }
 
 std::string LevelManager::GetLevelPartName(int landmarkIndex, int partInex) {

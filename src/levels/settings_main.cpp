@@ -145,13 +145,13 @@ Dialog* SettingsMain::ShowAboutUsDialog(GameMain& gameMain) {
     const TemplatePtr about = LoadDialog("AboutUsDialog");
     SceneUtil::SetText(about->Root().Descendant("version"),
                        fmt::format("V{} ({})", AppUtils::GetVersionName(), AppUtils::GetVersionCode()));
-    auto* dialog = gameMain.AddLayer(about).GetObject().TryGet<Dialog>();
+    auto* dialog = gameMain.AddOrRaiseLayer(about).GetObject().TryGet<Dialog>();
     if (dialog) dialog->listener = {dialog, OnAboutUsClick};
     return dialog;
 }
 
 void SettingsMain::ShowSupportDialog(GameMain& gameMain) {
-    gameMain.AddLayer(LoadDialog("SupportDialog"));
+    gameMain.AddOrRaiseLayer(LoadDialog("SupportDialog"));
 }
 
 }  // namespace lexivo

@@ -134,7 +134,9 @@ TEST_F(LayerStack, AnAddedDialogIsUniqueAndGoesWithItsPlaceOnTheStack) {
     const auto show = [this] { return Ref(GeneralDialog::ShowGeneralDialog("NoticeDialog", *m_Stack)); };
     const int children = m_Stack->GetObject().ChildCount();
     Ref<GeneralDialog> dialog = show();
-    EXPECT_THAT(show, testing::ThrowsMessage<std::runtime_error>("This Layer NoticeDialog is already added!"));
+    EXPECT_EQ(show(), dialog);
+    const auto add = [this] { m_Stack->AddLayer(ResourceManager::LoadUITemplate("UIRes/GeneralDialog/NoticeDialog")); };
+    EXPECT_THAT(add, testing::ThrowsMessage<std::runtime_error>("This Layer NoticeDialog is already added!"));
     EXPECT_EQ(m_Stack->GetObject().ChildCount(), children + 1);
 
     Wait(kTransition);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/assets/file_source.h"
+#include "engine/base/errors.h"
 #include "engine/base/worker_pool.h"
 #include "engine/prelude.h"
 #include "playtest/shell.h"
@@ -95,7 +96,8 @@ TEST_F(Playtest, SpellsRepeatedLettersAndAvoidsTheKeysBetween) {
 
 TEST_F(Playtest, TheSaveTheClockAndTheErrorsOutlastARestart) {
     Do(R"({"do":"set","key":"coins","value":5})");
-    Do(R"({"do":"send","object":"Nobody","method":"Listen","text":""})");
+    Start();
+    engine::ReportError("A fault");
     Do(R"({"do":"set","key":"name","value":"Ann"})");
     Do(R"({"do":"skip","seconds":86400})");
     Do(R"({"do":"restart"})");

@@ -29,11 +29,16 @@ std::vector<engine::HostCall> ManualHost::CallsOf(std::string_view method) const
     return found;
 }
 
+std::optional<HostMessage> HostMessage::From(const engine::HostCall& call) {
+    if (call.method != "sendMessage") return std::nullopt;
+    return HostMessage{Argument<int>(call, 0), Argument<int>(call, 1), Argument<int>(call, 2),
+                       Argument<std::string>(call, 3)};
+}
+
 std::vector<HostMessage> ManualHost::Messages(int what) const {
     std::vector<HostMessage> found;
-    for (const engine::HostCall& call : CallsOf("sendMessage")) {
-        if (Argument<int>(call, 0) != what) continue;
-        found.push_back({what, Argument<int>(call, 1), Argument<int>(call, 2), Argument<std::string>(call, 3)});
+    for (const engine::HostCall& call : m_Calls) {
+        if (const auto message = HostMessage::From(call); message && message->what == what) found.push_back(*message);
     }
     return found;
 }

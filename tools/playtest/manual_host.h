@@ -20,6 +20,8 @@ struct HostMessage {
     int arg2 = 0;
     std::string extra;
 
+    // None for a call of anything else.
+    static std::optional<HostMessage> From(const engine::HostCall& call);
     std::string ToJson() const;
     bool operator==(const HostMessage&) const = default;
 };

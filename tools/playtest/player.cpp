@@ -66,6 +66,7 @@ void Player::Step(int frames) {
         if (m_Options.waitsForBackground) LetBackgroundFinish();
         m_Clock->Advance(1.0 / engine::kFramesPerSecond);
         engine.Step();
+        if (m_Options.afterFrame) m_Options.afterFrame();
     }
 }
 

@@ -42,6 +42,8 @@ struct PlayerOptions {
     bool waitsForBackground = true;
     // Null takes the built assets.
     std::shared_ptr<const engine::FileSource> assets;
+    // Runs after every frame.
+    std::function<void()> afterFrame;
 };
 
 class Player {
@@ -78,10 +80,13 @@ public:
     void Drag(const std::vector<engine::Vec2>& points, bool hold = false);
     void Spell(std::string_view word, bool hold = false);
     void Lift();
+    // Where the finger is down.
+    const std::optional<engine::Vec2>& Finger() const { return m_Finger; }
     // Positive notches turn the wheel away from the player.
     void Wheel(engine::Vec2 point, float notches);
     void Back();
     void Type(const std::string& text);
+    void Resize(engine::Vec2i size);
 
     // Looking.
 
@@ -146,7 +151,6 @@ private:
     ManualHost m_Host;
     std::vector<std::string> m_OpenedUrls;
     std::vector<std::string> m_EarlierErrors;
-    // Where the finger is down.
     std::optional<engine::Vec2> m_Finger;
     bool m_BackgroundIsStuck = false;
 

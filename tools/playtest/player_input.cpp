@@ -1,5 +1,6 @@
 // The player's finger and keys. Every event takes a frame of its own.
 #include "engine/base/strings.h"
+#include "engine/render/renderer.h"
 #include "engine/services.h"
 #include "engine/ui/input.h"
 #include "playtest/player.h"
@@ -10,14 +11,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 using Kind = engine::InputEvent::Kind;
-
-// The press lands on the object or inside it, or on the button that it is a part of.
-bool TakesPress(const Seen& seen) {
-    engine::Input& input = engine::GetInput();
-    const Object* hit = input.ObjectAt(Flipped(seen.center));
-    const engine::Component* button = input.PressTargetAt(Flipped(seen.center));
-    return (hit && hit->IsWithin(*seen.object)) || (button && seen.object->IsWithin(button->GetObject()));
-}
 
 }  // namespace
 
@@ -44,10 +37,8 @@ void Player::TapAt(Vec2 point) {
 }
 
 void Player::Drag(const std::vector<Vec2>& points, bool hold) {
-    for (const Vec2 point : points) {
-        Perform({m_Finger ? Kind::Move : Kind::Press, point});
-        m_Finger = point;
-    }
+    Start();
+    for (const Vec2 point : points) Perform({std::exchange(m_Finger, point) ? Kind::Move : Kind::Press, point});
     if (!hold) Lift();
 }
 
@@ -91,6 +82,13 @@ void Player::Type(const std::string& text) {
     Start();
     if (!engine::GetInput().HasFocus()) Fail("No input field has the focus");
     Perform({.kind = Kind::Text, .text = text});
+}
+
+void Player::Resize(engine::Vec2i size) {
+    m_Renderer.reset();
+    m_Options.size = size;
+    GetEngine().Resize(size);
+    Step();
 }
 
 }  // namespace playtest

@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 
 namespace playtest {
@@ -90,6 +91,13 @@ std::vector<Seen> LookFor(std::string_view name) {
     std::ranges::stable_sort(found, {}, &Seen::sortingOrder);
     std::ranges::reverse(found);
     return found;
+}
+
+bool TakesPress(const Seen& seen) {
+    engine::Input& input = engine::GetInput();
+    const Object* hit = input.ObjectAt(Flipped(seen.center));
+    const engine::Component* button = input.PressTargetAt(Flipped(seen.center));
+    return (hit && hit->IsWithin(*seen.object)) || (button && seen.object->IsWithin(button->GetObject()));
 }
 
 engine::Vec2 Flipped(engine::Vec2 point) {

@@ -30,6 +30,9 @@ std::vector<Seen> LookAtScene();
 // copy's name may be left out.
 std::vector<Seen> LookFor(std::string_view name);
 
+// Whether a press at its centre lands on the object or inside it, or on the button that it is a part of.
+bool TakesPress(const Seen& seen);
+
 // Between window pixels from the top left and the engine's screen points, either way.
 engine::Vec2 Flipped(engine::Vec2 point);
 

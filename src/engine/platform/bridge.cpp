@@ -1,6 +1,7 @@
 #include "engine/platform/bridge.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 
@@ -45,8 +46,9 @@ void Bridge::DeliverToGame() {
         calls.swap(m_ToGame);
     }
     for (const auto& [object, method, text] : calls) {
+        // A dialog may have closed while the host was preparing its answer.
         if (!CallShallowest(object, method, text))
-            ReportError(fmt::format("The host called {}.{}, which does not exist", object, method));
+            log::Warning("The host called {}.{}, which is not there", object, method);
     }
 }
 

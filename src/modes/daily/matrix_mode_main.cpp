@@ -221,7 +221,7 @@ void MatrixModeMain::StartBoard() {
 
 void MatrixModeMain::ShowTargetDialog() {
     mIsEnterGame = true;
-    auto& dialog = dynamic_cast<Dialog&>(m_GameMain->AddLayer(ResourceManager::LoadUITemplate(kTargetDialog)));
+    auto& dialog = dynamic_cast<Dialog&>(m_GameMain->AddOrRaiseLayer(ResourceManager::LoadUITemplate(kTargetDialog)));
     const std::string month = CalendarDays::GetMonthShortName(CalendarDays::GetMonthFromHash(mDayHash));
     dialog.Child<Text>("date_text").SetText(fmt::format("{} {}", month, CalendarDays::GetDayFromHash(mDayHash)));
     dialog.Child<Text>("difficulty").SetText(std::string(m_Challenge.DifficultyName()));
@@ -243,7 +243,7 @@ void MatrixModeMain::OnLetterMatrixNoHint() {
 
 void MatrixModeMain::ShowContinueDialog() {
     if (mGameOver) return;
-    auto& dialog = dynamic_cast<Dialog&>(m_GameMain->AddLayer(ResourceManager::LoadUITemplate(kAchievedDialog)));
+    auto& dialog = dynamic_cast<Dialog&>(m_GameMain->AddOrRaiseLayer(ResourceManager::LoadUITemplate(kAchievedDialog)));
     Report(StatCode::WORD_DAILY_ACHIEVED, "");
     dialog.listener = {this, &MatrixModeMain::OnContinueDialogClick};
 }

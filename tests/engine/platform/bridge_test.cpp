@@ -50,7 +50,6 @@ TEST_F(TheBridge, CallsFromTheHostArriveInOrderInALaterFrame) {
     Step();
     EXPECT_THAT(texts, ElementsAre("echo", "second", "again"));
     EXPECT_THAT(deep.Get<Receiver>().texts, IsEmpty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Manager.Hidden")));
 }
 
 TEST_F(TheBridge, MessagesWaitUntilTheirFrameIsSaved) {

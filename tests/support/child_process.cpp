@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "support/child_process.h"
 
 #include <csignal>
 #include <ctime>
@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace bench {
+namespace support {
 
 double Stopwatch() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -24,16 +24,22 @@ double PeakMegabytesOf(const std::string& process) {
     return kilobytes / 1024;
 }
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
-    setenv("SDL_VIDEODRIVER", "offscreen", false);
-    setenv("SDL_AUDIODRIVER", "dummy", false);
+ChildProcess LaunchOurs(const std::string& program, std::vector<std::string> arguments, const std::string& display) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::string logLevel = "LEXIVO_LOG=info";
-    std::vector<char*> environment{logLevel.data()};
-    for (char** variable = environ; environment.back(); ++variable) environment.push_back(*variable);
+    const char* driver = display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
+    return ChildProcess(arguments, {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + display});
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::string> variables) {
+    const std::string& program = command.front();
+    // Of two variables of one name, the first counts.
+    for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts) list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
 
     int log[2];
     if (pipe2(log, O_CLOEXEC) != 0) throw std::runtime_error("No pipe for " + program);
@@ -41,7 +47,7 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
     m_StartedAt = Stopwatch();
-    const int error = posix_spawn(&m_Pid, argv[0], &actions, nullptr, argv.data(), environment.data());
+    const int error = posix_spawnp(&m_Pid, program.c_str(), &actions, nullptr, pointers(command).data(), pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(log[1]);
     if (error) throw std::runtime_error(program + " cannot be started");
@@ -54,11 +60,15 @@ ChildProcess::~ChildProcess() {
     std::fclose(m_Log);
 }
 
+std::string ChildProcess::ReadLine() {
+    char line[512];
+    if (!std::fgets(line, sizeof line, m_Log)) throw std::runtime_error("The program has ended");
+    return {line, std::strcspn(line, "\n")};
+}
+
 double ChildProcess::WaitForFirstFrame() {
-    for (char line[512]; std::fgets(line, sizeof line, m_Log);) {
-        if (std::string_view(line).ends_with("First frame\n")) return Stopwatch() - m_StartedAt;
-    }
-    throw std::runtime_error("The program ended before its first frame");
+    while (!ReadLine().ends_with("First frame")) continue;
+    return Stopwatch() - m_StartedAt;
 }
 
 double ChildProcess::CpuSeconds() const {
@@ -72,4 +82,4 @@ double ChildProcess::PeakMegabytes() const {
     return PeakMegabytesOf(std::to_string(m_Pid));
 }
 
-}  // namespace bench
+}  // namespace support

@@ -47,7 +47,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
     m_StartedAt = Stopwatch();
-    const int error = posix_spawnp(&m_Pid, program.c_str(), &actions, nullptr, pointers(command).data(), pointers(variables).data());
+    const int error =
+        posix_spawnp(&m_Pid, program.c_str(), &actions, nullptr, pointers(command).data(), pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(log[1]);
     if (error) throw std::runtime_error(program + " cannot be started");

@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr Vec2i kPageSize{2048, 1024};
 // Both budgets are in screens' worth of pixels. The atlas starts afresh when it has outgrown its own, which sheds what
 // earlier screens and window sizes left in it.
 constexpr float kAtlasBudget = 4;
@@ -19,6 +18,11 @@ constexpr int kCoarsestLevel = 3;
 // Textures of more pixels than this are slow to decode, and come with a ready-made copy at the stand-in level.
 constexpr float kLargestQuickArea = 1024 * 1024;
 constexpr int kStandInLevel = 2;
+
+// Room for all that one screen shows, and not for much more.
+Vec2i PageSizeFor(Vec2 screenSize) {
+    return {2048, screenSize.y > 1200 ? 2048 : 1024};
+}
 
 // How often a texture is halved so that it is still a little finer than the screen, or very nearly as fine.
 int LevelFor(float pixelsPerTexel) {
@@ -52,11 +56,12 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
     const auto pixelsOf = [screenSize](float screens) {
         return static_cast<size_t>(screens * screenSize.x * screenSize.y);
     };
-    const bool outgrown = m_Pages.size() > 1 + pixelsOf(kAtlasBudget) / (kPageSize.x * kPageSize.y);
+    const bool outgrown = m_Pages.size() > 1 + pixelsOf(kAtlasBudget) / (m_PageSize.x * m_PageSize.y);
     if (outgrown && m_Frame >= m_AtlasKeptUntil) {
         ClearAtlas();
         m_AtlasKeptUntil = m_Frame + kShortestAtlasLife;
     }
+    if (m_Pages.empty()) m_PageSize = PageSizeFor(screenSize);
     DropUnusedLargePictures(pixelsOf(kLargePictureBudget));
     ++m_Frame;
     StoreDecoded();
@@ -140,7 +145,7 @@ TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.Extruded();
     Shelf& shelf = ShelfFor(padded.size);
     m_Device.UpdateTexture(shelf.page, shelf.next, padded);
-    const Rect uv = Rect::FromSize(Vec2(shelf.next + 1) / Vec2(kPageSize), Vec2(bitmap.size) / Vec2(kPageSize));
+    const Rect uv = Rect::FromSize(Vec2(shelf.next + 1) / Vec2(m_PageSize), Vec2(bitmap.size) / Vec2(m_PageSize));
     shelf.next.x += padded.size.x;
     return {shelf.page, uv};
 }
@@ -148,11 +153,11 @@ TextureCache::Placement TextureCache::Pack(const Bitmap& bitmap) {
 TextureCache::Shelf& TextureCache::ShelfFor(Vec2i size) {
     for (Shelf& shelf : m_Shelves) {
         const bool snug = shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8;
-        if (snug && shelf.next.x + size.x <= kPageSize.x) return shelf;
+        if (snug && shelf.next.x + size.x <= m_PageSize.x) return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
-    if (m_Pages.empty() || m_UsedHeight + height > kPageSize.y) {
-        m_Pages.push_back(m_Device.CreateTexture(kPageSize));
+    if (m_Pages.empty() || m_UsedHeight + height > m_PageSize.y) {
+        m_Pages.push_back(m_Device.CreateTexture(m_PageSize));
         m_UsedHeight = 0;
     }
     m_Shelves.push_back({m_Pages.back(), {0, m_UsedHeight}, height});

@@ -74,6 +74,7 @@ private:
     uint64_t m_Frame = 0;
     uint64_t m_AtlasKeptUntil = 0;
 
+    Vec2i m_PageSize{1};
     std::vector<TextureId> m_Pages;
     std::vector<Shelf> m_Shelves;
     int m_UsedHeight = 0;

@@ -143,12 +143,10 @@ void CrosswordMain::CheckLevelVersion(const LevelConfig& level) {
     data.SetStringInArray(KeyDef::GD_LEVEL_EXTRA_WORDS, level.id, "");
     data.SetBoolInArray(KeyDef::GD_LEVEL_SPECIAL_WORD_COIN_COLLECTED, level.id, false);
     data.SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, level.id, false);
-    data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
     mNewExtraWordCount = mNewExtraWordScore = 0;
-    // The rest belongs to the unlocked level, which a replay of another must leave alone.
-    if (!IsUnlockedLevel()) return;
     SaveNewExtraWords();
     Forget(kLevelKeys);
+    data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
     m_Score = 0;
     data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);
     UpdateScore(true);

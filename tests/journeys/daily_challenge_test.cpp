@@ -199,6 +199,11 @@ TEST_F(DailyChallenge, TheHomeScreensGuideLeadsToTheFirstGame) {
 TEST_F(DailyChallenge, SkippingTheGuideFreesTheWholeBoard) {
     OpenCalendar();
     TapTo("start", "MatrixModeGuide1");
+    // A step that has been closed comes back, and with it the way out.
+    for (const char* layer : {"MatrixMode", "MatrixModeGuide1"}) {
+        Back();
+        WaitForLayer(layer);
+    }
     TapTo("button_positive", kTarget);
     TapTo("button_positive", kBoard);
     Swipe({{4, 3}, {4, 1}});

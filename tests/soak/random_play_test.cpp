@@ -31,6 +31,8 @@ void ChooseSave(playtest::Player& game, int seed, Dice& dice) {
     if (seed / kHostCount % 2 == 0) return;
     const int level = dice.Pick({7, 9, 13, 19, 38, 98, 639});
     dice.OneIn(2) ? support::PrepareLevel(game, level) : support::SetUnlockedLevel(game, level);
+    // As if they had been played: starting a level of another version clears the board that is in progress.
+    game.Set("level_version_code", fmt::format(R"({{"value":[{}]}})", fmt::join(std::vector(level, 1), ",")));
     game.Set("inited", 1);
     game.Set("coins", dice.Pick({0, 500, 20'000, 999'990}));
 }

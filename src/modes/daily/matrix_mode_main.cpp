@@ -152,6 +152,7 @@ void MatrixModeMain::OnClick(Object& button) {
 }
 
 void MatrixModeMain::OnBackPressed() {
+    if (mGuideOn) return RepeatGuideStep();
     if (!mIsEnterGame) return;
     m_GameMain->PushLayer(LayerDef::DIALOG_DAILY_CHALLENGE_PAUSE,
                           Message::Obtain(MsgCode::MSG_SHOW_DAILYCHALLENGE_PAUSE, IsTargetReached() ? 1 : 0));

@@ -131,6 +131,7 @@ private:
 
     // The guides.
     void ShowNextGuide();
+    void RepeatGuideStep();
     void OnGuideClick(Dialog& dialog, Object& button);
     void ShowGuideProp(int i);
     void ShowGuideProp1();

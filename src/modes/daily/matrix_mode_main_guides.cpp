@@ -24,6 +24,13 @@ void MatrixModeMain::ShowNextGuide() {
                                                           {this, &MatrixModeMain::OnGuideClick});
 }
 
+// A player who has closed a step is left on a board that takes one word only, and cannot pause.
+void MatrixModeMain::RepeatGuideStep() {
+    if (m_LetterMatrix->State() != LetterMatrix::GameState::Normal) return;
+    --mGuideState;
+    ShowNextGuide();
+}
+
 void MatrixModeMain::OnGuideClick(Dialog&, Object& button) {
     if (button.Name() == GeneralDialog::BUTTON_POSITIVE) FinishGuide();
 }

@@ -22,7 +22,13 @@ void ChooseHost(playtest::Player& game, int seed, Dice& dice) {
         case Desktop: return support::UseDesktopHost(game);
         case DesktopWithEverything: return support::UseDesktopHostWithEverything(game);
         case NoHost: game.Options().host = lexivo::HostKind::None; return;
-        case Manual: game.Answer("isFromBuyChannel", dice.OneIn(2));
+        case Manual:
+            for (const char* query :
+                 {"IsCheckTos", "hasMarket", "hasNetwork", "isAfterVersionM", "hasFloatWindowPermission",
+                  "canShowInfoFlowEntrance", "isFromBuyChannel", "isFortelloOpen", "isFortelloReady",
+                  "isFortelloSlotReady", "showFortelloSlot", "isShowInfoFlow", "isShowFortello",
+                  "showSubscriptionEveryTime", "showLevelChapterOnFirst", "showNewSubscriptionStyle"})
+                game.Answer(query, dice.OneIn(2));
     }
 }
 

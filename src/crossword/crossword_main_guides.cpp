@@ -122,7 +122,8 @@ void CrosswordMain::ShowGuideExtraWords() {
 
 // Such a guide ends only when the prop is pressed through it, so no other dialog may lie between the two.
 Routine CrosswordMain::PointAtProp(const char* guide, Ref<Dialog>& opened) {
-    while (Stack().GetCurrentLayer() != this || !CanClick()) co_await NextFrame();
+    // The mask of a special hint covers the props, and the guide would cover that hint's own buttons.
+    while (Stack().GetCurrentLayer() != this || !CanClick() || Child("hint_mask").IsActiveSelf()) co_await NextFrame();
     if (opened || !CanShowGuide()) co_return;
     opened = GeneralDialog::ShowGeneralDialog(guide, Stack());
     Object& hand = opened->Child("hand");

@@ -77,7 +77,12 @@ void WeekendEventManager::CheckEventReward() {
     ShowRewards(ShowNotice("EventRewardDialog").Child("reward"), m_RewardTemplate, rewardText, RewardIcon::Dialog);
 }
 
-void WeekendEventManager::ShowConnectFailDialog(int /*msgCode*/, int type) {
+void WeekendEventManager::ShowConnectFailDialog(int msgCode, int type) {
+    // A retry can fail while the last notice is still leaving, too late to take that one over.
+    if (GameMain::Instance()->IsLayerAnimating() && GameMain::Instance()->IsLayerAttached("ConnectFailDialog")) {
+        CallLater(engine::kDeltaTime, [this, msgCode, type] { ShowConnectFailDialog(msgCode, type); });
+        return;
+    }
     AppUtils::Upload101(StatCode::WORD_WEEK_FAIL);
     // By the time of the retry the notice is on its way out, and the layer below it is the current one again.
     const auto retry = [this, type] {

@@ -184,6 +184,13 @@ TEST_F(WeekendEvent, OnlyAFailedRankingOffersARetry) {
     Reply(MSG_REQUEST_FAIL, "", MSG_RESULT_RANK_INFO, 1);
     Reply(MSG_REQUEST_FAIL, "", MSG_RESULT_RANK_INFO, 1);
     WaitForLayer("ConnectFailDialog");
+    // A retry that fails before the notice has left brings the notice back.
+    Sent();
+    Tap("btn_ok");
+    WaitUntil([&] { return !SentMessages(MSG_REQUEST_RANK_INFO).empty(); });
+    Reply(MSG_REQUEST_FAIL, "", MSG_RESULT_RANK_INFO, 1);
+    Wait(2);
+    ASSERT_EQ(Top(), "ConnectFailDialog");
     Sent();
     TapTo("btn_ok", kEventDialog);
     EXPECT_THAT(SentMessages(MSG_REQUEST_RANK_INFO), ElementsAre(HostMessage{4610, 1, 0, "7"}));

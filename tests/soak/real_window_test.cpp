@@ -119,7 +119,8 @@ TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryWordAndEveryHintThatWasPaidFor) {
         EXPECT_THAT(save.GetString(kHints), testing::StartsWith(hints));
         // Extra words may have paid a few coins back.
         const int hintsPaid = (kCoins - save.GetInt("coins") + kHintPrice - 1) / kHintPrice;
-        EXPECT_EQ(engine::SplitWords(save.GetString(kHints)).size(), 2 * hintsPaid) << "round " << round;
+        EXPECT_EQ(engine::SplitWords(save.GetString(kHints)).size(), 2 * hintsPaid)
+            << "round " << round << ", " << save.GetInt("coins") << " coins";
     }
     RecordProperty("rounds_with_words", roundsWithWords);
 }

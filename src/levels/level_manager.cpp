@@ -85,30 +85,16 @@ void LevelManager::LoadPacks() {
 
 bool LevelManager::LoadPack(const std::filesystem::path& file, bool hasLandmark) {
     std::optional<LevelPack> pack = LevelPack::FromBytes(engine::ReadFile(file).value_or(""));
-    if (!pack || !ContinuesCatalogue(pack->rows)) return false;
+    if (!pack || !ContinuesCatalogue(*pack)) return false;
     LoadLevels(pack->rows);
     if (hasLandmark) LandmarkData::Instance()->AddNewLandmark(std::move(pack->landmark));
     return true;
 }
 
-// Progress is saved by position, so chapters and levels must be numbered without gaps.
-bool LevelManager::ContinuesCatalogue(const Json& rows) const {
-    std::string name = mTopLevelConfigs.empty() ? "" : mTopLevelConfigs.back().name;
-    int chapter = mTopLevelConfigs.empty() ? 0 : static_cast<int>(mTopLevelConfigs.back().middleLevels.size());
-    int level = 0;
-    for (const Json& row : rows) {
-        if (const std::string rowName = JsonText(row, KeyDef::CFG_TOP_LEVEL_NAME); rowName != name) {
-            name = rowName;
-            chapter = level = 0;
-        }
-        const int rowChapter = JsonInt(row, KeyDef::CFG_MIDDLE_LEVEL);
-        if (level == 0 || rowChapter != chapter) {
-            ++chapter;
-            level = 0;
-        }
-        if (rowChapter != chapter || JsonInt(row, KeyDef::CFG_LEVEL) != ++level) return false;
-    }
-    return true;
+bool LevelManager::ContinuesCatalogue(const LevelPack& pack) const {
+    if (mTopLevelConfigs.empty()) return pack.Follows("", 0);
+    const TopLevelConfig& last = mTopLevelConfigs.back();
+    return pack.Follows(last.name, static_cast<int>(last.middleLevels.size()));
 }
 
 std::string LevelManager::RearrangeLetters(std::string_view letters) {

@@ -76,7 +76,7 @@ protected:
 private:
     void LoadPacks();
     bool LoadPack(const std::filesystem::path& file, bool hasLandmark);
-    bool ContinuesCatalogue(const Json& rows) const;
+    bool ContinuesCatalogue(const LevelPack& pack) const;
     void RebuildProgressOncePerVersion();
     void OpenWhatFollows(const LevelConfig& level);
     bool StorePacks(const std::vector<LevelInfo>& infos);

@@ -34,13 +34,32 @@ std::optional<LevelPack> LevelPack::FromBytes(std::string_view bytes) {
         if (!rows.empty() && std::all_of(rows.begin(), rows.end(), IsLevelRow)) {
             Landmark landmark{JsonText(rows.front(), KeyDef::CFG_TOP_LEVEL_NAME), bundle->FindSprite("Landmark"),
                               bundle->FindSprite("Seal")};
-            return LevelPack{std::move(rows), std::move(landmark)};
+            LevelPack pack{std::move(rows), std::move(landmark)};
+            const int firstChapter = std::max(1, JsonInt(pack.rows.front(), KeyDef::CFG_MIDDLE_LEVEL));
+            if (pack.Follows(pack.landmark.name, firstChapter - 1)) return pack;
         }
         log::Warning("A level pack holds no valid sheet");
     } catch (const engine::ArchiveError& error) {
         log::Warning("A level pack cannot be read: {}", error.what());
     }
     return std::nullopt;
+}
+
+bool LevelPack::Follows(std::string name, int chapter) const {
+    int level = 0;
+    for (const Json& row : rows) {
+        if (const std::string rowName = JsonText(row, KeyDef::CFG_TOP_LEVEL_NAME); rowName != name) {
+            name = rowName;
+            chapter = level = 0;
+        }
+        const int rowChapter = JsonInt(row, KeyDef::CFG_MIDDLE_LEVEL);
+        if (level == 0 || rowChapter != chapter) {
+            ++chapter;
+            level = 0;
+        }
+        if (rowChapter != chapter || JsonInt(row, KeyDef::CFG_LEVEL) != ++level) return false;
+    }
+    return true;
 }
 
 }  // namespace lexivo

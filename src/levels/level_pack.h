@@ -25,6 +25,9 @@ struct LevelPack {
     static std::optional<Id> ParseName(std::string_view name);
     // Nothing, with the reason logged, for bytes that are not a whole pack.
     static std::optional<LevelPack> FromBytes(std::string_view bytes);
+
+    // Whether the rows go on without a gap after that chapter of that landmark. Progress is saved by position.
+    bool Follows(std::string name, int chapter) const;
 };
 
 // One pack of the host's list.

@@ -61,11 +61,10 @@ void SettingsMain::OnShow() {
     m_GdprItem->SetActive(data.GetBool(KeyDef::GD_GDPR_SETTING_SWITCH_ACTIVE));
     Child("news").SetActive(false);
     FitPanelToRows();
-    versionUpdateNotify->GetVersionInfo({this, [this](bool success) {
-                                             if (success)
-                                                 m_Dot->SetActive(
-                                                     versionUpdateNotify->Try2ShowVersionUpdate(true, {}, false));
-                                         }});
+    const auto markUpdate = [this](bool) {
+        m_Dot->SetActive(versionUpdateNotify->Try2ShowVersionUpdate(true, {}, false));
+    };
+    versionUpdateNotify->GetVersionInfo({this, markUpdate});
 }
 
 void SettingsMain::FitPanelToRows() {

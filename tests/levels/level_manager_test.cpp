@@ -115,6 +115,14 @@ TEST_F(Catalogue, PacksChainByPartAndThenByLandmark) {
     EXPECT_EQ(Levels().mTopLevelConfigs.back().name, "Lima");
 }
 
+// The download accepts whatever reads as a pack, and never fetches it again.
+TEST_F(Catalogue, APackWithAGapInItsNumbersDoesNotRead) {
+    Start();
+    EXPECT_TRUE(LevelPack::FromBytes(ChapterPack("Oslo", 3)));
+    EXPECT_FALSE(LevelPack::FromBytes(PackOf({LevelRow("Oslo", 3, 1), LevelRow("Oslo", 3, 3)})));
+    EXPECT_FALSE(LevelPack::FromBytes(PackOf({LevelRow("Oslo", 3, 1), LevelRow("Oslo", 5, 1)})));
+}
+
 TEST_F(Catalogue, ABadPackEndsTheChainAndLeavesProgressAlone) {
     Json withoutPuzzle = LevelRow("Oslo", 2, 1);
     withoutPuzzle.erase("config");

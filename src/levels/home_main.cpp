@@ -89,6 +89,7 @@ void HomeMain::OnShow() {
     Child("pig_bank").SetActive(data.GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID) > KeyDef::GD_PIGGY_BANK_START_LEVEL);
     UpdateDailyChallenge();
     UpdateEventText();
+    Child("event_lock").SetActive(!WeekendEventManager::HasEventUnlock());
     if (!std::exchange(isFirstShow, false)) SettleEndedEvent();
     m_FortelloEntrance->CheckLockState();
     m_FortelloEntrance->ResetCashText();

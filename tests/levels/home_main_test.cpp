@@ -33,6 +33,7 @@ TEST_F(Home, ANewPlayerFindsTheLaterFeaturesLocked) {
     EXPECT_EQ(GetInt("got_reward_level_id"), 8);
     EXPECT_THAT(SentMessages(4633), ElementsAre(support::HostMessage{4633, 1}));
     for (const char* hidden : {"pig_bank", "Fortello", "game_news"}) EXPECT_FALSE(IsVisible(hidden)) << hidden;
+    for (const char* lock : {"coming_soon", "event_lock"}) EXPECT_TRUE(IsVisible(lock)) << lock;
     EXPECT_EQ(TextOf("daily_challenge_text"), "LV 10 TO UNLOCK");
     TapAndWait("daily_challenge");
     EXPECT_EQ(Top(), "Home");
@@ -140,7 +141,7 @@ TEST_F(Home, TheTournamentsDotShowsOnceForEachEntranceWhileItRuns) {
     support::SetUnlockedLevel(*this, 14);
     ReachHome(*this);
     Tell(MsgCode::MSG_UPDATE_EVENT_TIME);
-    EXPECT_FALSE(IsVisible("red_dot"));
+    for (const char* hidden : {"red_dot", "coming_soon", "event_lock"}) EXPECT_FALSE(IsVisible(hidden)) << hidden;
 
     WeekendEventManager::Instance()->eventFinished = false;
     Tell(MsgCode::MSG_UPDATE_EVENT_TIME);

@@ -61,7 +61,7 @@ void CompleteMain::OnShow() {
     UpdateCoins();
     CallLater(kRatePromptDelay, [this] { ShowGuideRate(); });
     CallLater(kSubscriptionDelay, [this] { CheckSubscription(); });
-    CallLater(kFortelloDelay, [this] { FortelloHelper::GetInstance().Check(levelId); });
+    CallLater(kFortelloDelay, [this] { ShowFortello(); });
     if (std::exchange(m_ResultIsWaiting, false)) ShowResult();
 }
 
@@ -98,10 +98,14 @@ void CompleteMain::OnClick(Object& button) {
     }
 }
 
+bool CompleteMain::hasGuideDailyChallenge() {
+    return GameData::GetInstance().GetBool(KeyDef::GD_GUIDE_DAILY_CHALLENGE);
+}
+
 void CompleteMain::OnNext() {
     GameData& data = GameData::GetInstance();
     AdManager::ShowFullScreenAd(AdManager::AD_LEVEL_OVER_FULLSCREEN);
-    if (!data.GetBool(KeyDef::GD_GUIDE_DAILY_CHALLENGE) && DailyScoreUtil::IsDailyChallengeUnlock()) {
+    if (!hasGuideDailyChallenge() && DailyScoreUtil::IsDailyChallengeUnlock()) {
         GeneralDialog::ShowGeneralDialog("GuideDailyChallenge1", *m_GameMain, {this, &CompleteMain::OnDailyGuideClick});
         data.SetBool(KeyDef::GD_GUIDE_DAILY_CHALLENGE, true);
     } else if (!data.GetBool(KeyDef::GD_WEEKEND_EVENT_HAS_GUIDE) && WeekendEventManager::HasEventUnlock()) {
@@ -146,6 +150,10 @@ void CompleteMain::CheckSubscription() {
     }
     SubscriptionOffer::Open(SubscriptionOffer::ENTRANCE_UNLOCK);
     data.SetBool(KeyDef::GD_SHOW_SUBS_AFTER_DISCO_UNLOCK, false);
+}
+
+void CompleteMain::ShowFortello() {
+    FortelloHelper::GetInstance().Check(levelId);
 }
 
 }  // namespace lexivo

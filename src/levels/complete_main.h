@@ -33,6 +33,7 @@ private:
 
     // The coins.
     bool IsCoinRewardPaid() const;
+    void ShowAddCoinAnim();
     bool addCollectCoin(const Object& from);
     void collectPlayNextLevel();
     void UpdateCoins();
@@ -40,11 +41,13 @@ private:
     void OnPurchaseUpdate(bool removeAd, int addCoin, int skuIndex, bool userBuy);
 
     // Where the screen leads.
+    static bool hasGuideDailyChallenge();
     void OnNext();
     void OnDailyGuideClick(Dialog& dialog, Object& button);
     void ShowDictionary(const std::string& word);
     void ShowGuideRate();
     void CheckSubscription();
+    void ShowFortello();
 
     Ref<Text> m_ScoreText;
     Ref<Text> m_CoinText;

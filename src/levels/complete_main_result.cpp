@@ -87,7 +87,7 @@ void CompleteMain::ShowBtn() {
     if (levelCoin > 0) {
         for (const char* label : {"get_coin", "get_coin2"}) Child<Text>(label).SetText(std::to_string(levelCoin));
         m_Blast->Play();
-        CallLater(kPayDelay, [this] { addCollectCoin(Child("destination")); });
+        CallLater(kPayDelay, [this] { ShowAddCoinAnim(); });
     }
     const bool pays = levelCoin > 0 && !IsCoinRewardPaid();
     Child("get_coin").SetActive(pays);
@@ -97,6 +97,10 @@ void CompleteMain::ShowBtn() {
 
 bool CompleteMain::IsCoinRewardPaid() const {
     return GameData::GetInstance().GetInt(KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL) >= levelId;
+}
+
+void CompleteMain::ShowAddCoinAnim() {
+    addCollectCoin(Child("destination"));
 }
 
 bool CompleteMain::addCollectCoin(const Object& from) {

@@ -13,6 +13,10 @@ bool IsOdd(char letter) {
     return letter % 2 != 0;
 }
 
+void OnComingSoonClick(Dialog& dialog, Object& button) {
+    if (button.Name() == GeneralDialog::BUTTON_NEGATIVE) dialog.Dissmiss();
+}
+
 }  // namespace
 
 void LevelManager::OnCreate() {
@@ -111,10 +115,7 @@ std::string LevelManager::RearrangeLetters(std::string_view letters) {
 }
 
 void LevelManager::ShowComingSoonDialog() {
-    GeneralDialog::ShowGeneralDialog("ComingSoonDialog", *GameMain::Instance(),
-                                     {this, [](Dialog& dialog, Object& button) {
-                                          if (button.Name() == GeneralDialog::BUTTON_NEGATIVE) dialog.Dissmiss();
-                                      }});
+    GeneralDialog::ShowGeneralDialog("ComingSoonDialog", *GameMain::Instance(), {this, OnComingSoonClick});
 }
 
 Dialog& LevelManager::ShowLevelDialog(std::string_view name) {

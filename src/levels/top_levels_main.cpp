@@ -99,9 +99,8 @@ void TopLevelsMain::AddChapter(const MiddleLevelConfig& chapter, Object& card) {
     item.Descendant("cash").SetActive(chapter.levels.back().cashId > 0 && !completed);
     if (!unlocked) return;
 
-    item.Descendant("progress_bar")
-        .Get<MaskProgressBar>()
-        .SetProgress(std::min(100 * progress / chapter.LevelCount(), 100));
+    auto& bar = item.Descendant("progress_bar").Get<MaskProgressBar>();
+    bar.SetProgress(completed ? 100 : 100 * progress / chapter.LevelCount());
     WirePlayButtons(item, chapter.index, TopLevelRef(chapter.parent), !completed);
     if (progress == 0) RevealIfNew(chapter, item);
     if (completed) ClaimRewardIfDue(chapter.levels.back());

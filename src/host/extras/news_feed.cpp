@@ -63,13 +63,14 @@ void NewsFeed::AskPermission() {
         return m_Context.panels.ShowNotice("NEWS", "dictionary",
                                            "There is no news feed unless the settings file switches it on.");
     }
-    m_Context.panels.Ask("NEWS WINDOW", "dictionary",
-                         "May Lexivo show a daily quiz with its news? It stays inside the game.", "ALLOW",
-                         [this](bool allowed) {
-                             m_State.Update([allowed](State& state) { state.permitted = state.switchedOn = allowed; });
-                             // The game hears of a refusal too, since its start-up dialogs wait for the answer.
-                             Send(kGameMain, {MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION, 0, m_State->permitted});
-                         });
+    constexpr char kQuestion[] = "May Lexivo show a daily quiz with its news? It stays inside the game.";
+    m_Context.panels.Ask("NEWS WINDOW", "dictionary", kQuestion, "ALLOW", [this](bool yes) { SetPermission(yes); });
+}
+
+// The game hears of a refusal too, since its start-up dialogs wait for the answer.
+void NewsFeed::SetPermission(bool allowed) {
+    m_State.Update([allowed](State& state) { state.permitted = state.switchedOn = allowed; });
+    Send(kGameMain, {MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION, 0, m_State->permitted});
 }
 
 void NewsFeed::Open() {
@@ -84,9 +85,8 @@ void NewsFeed::Open() {
                  m_State->switchedOn ? "A new question comes tomorrow." : "You have said no to the daily quiz.");
     for (size_t choice = 0; choice < edition.choices.size(); ++choice) {
         const std::string button = fmt::format("host_answer_{}", choice + 1);
-        panel.SetText(button, edition.choices[choice]).OnChoice(button, [this, correct = choice == edition.correct] {
-            Settle(correct);
-        });
+        const bool correct = choice == edition.correct;
+        panel.SetText(button, edition.choices[choice]).OnChoice(button, [this, correct] { Settle(correct); });
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void AskPermission();
+    void SetPermission(bool allowed);
     void Open();
     void Settle(bool correct);
     void SendUnpaidReward();

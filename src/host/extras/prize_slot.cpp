@@ -60,7 +60,11 @@ void PrizeSlot::RewardChapter(int cashId, int levelId) {
     const bool inCash = cashId > 0;
     m_Wallet.Update([=](Wallet& wallet) {
         if (!wallet.rewardedLevels.insert(levelId).second) return;
-        inCash ? wallet.cents += kChapterCents : wallet.points += kChapterPoints;
+        if (inCash) {
+            wallet.cents += kChapterCents;
+        } else {
+            wallet.points += kChapterPoints;
+        }
     });
     Send(kChapterList, {MsgCode::MSG_RESULT_LEVEL_REWARD, cashId, levelId,
                         inCash ? Amount(kChapterCents) : std::to_string(kChapterPoints)});

@@ -104,8 +104,10 @@ Vec2 Text::EndOfText() const {
         return LineOrigin({.baseline = m_Style.fontSize * (1 + Font::kCapHeight) / 2 - emptyLine});
     }
     const TextLayout::Character& last = layout.characters.back();
-    if (last.code == '\n')
-        return LineOrigin({.baseline = layout.lines.back().baseline + m_Style.fontSize * m_Style.lineHeight});
+    if (last.code == '\n') {
+        const float step = m_Style.fontSize * (m_Style.lineHeight + m_Style.paragraphSpacing);
+        return LineOrigin({.baseline = layout.lines.back().baseline + step});
+    }
     return LineOrigin(layout.lines.back()) + Vec2(last.x + last.advance, 0);
 }
 
@@ -155,6 +157,7 @@ void Text::Bind(Fields& fields) {
     fields("text", m_Text);
     fields("fontSize", m_Style.fontSize);
     fields("lineHeight", m_Style.lineHeight);
+    fields("paragraphSpacing", m_Style.paragraphSpacing);
     fields("letterSpacing", m_Style.letterSpacing);
     fields("rich", m_Style.rich);
     fields("align", m_Alignment);

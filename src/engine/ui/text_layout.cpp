@@ -106,7 +106,8 @@ TextLayout TextLayout::Make(Font& font, std::u32string_view text, const TextStyl
         if (em == 0) em = style.fontSize * zoom;
         line.baseline = top + em * kAscent;
         layout.size = {std::max(layout.size.x, line.width), top + em};
-        top += em * style.lineHeight;
+        const bool endsParagraph = layout.characters[line.end - 1].code == '\n';
+        top += em * (style.lineHeight + (endsParagraph ? style.paragraphSpacing : 0));
         layout.lines.push_back(line);
         next = line.end;
     }

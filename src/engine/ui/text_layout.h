@@ -14,8 +14,9 @@ class Font;
 
 struct TextStyle {
     float fontSize = 40;
-    // Both in ems.
+    // These three are in ems. A paragraph ends at a line feed.
     float lineHeight = 1.25f;
+    float paragraphSpacing = 0;
     float letterSpacing = 0;
     // Obeys <color=...> and <size=...>, and hides <b>, <i> and <material=...>, for which there is only one face.
     bool rich = false;

@@ -33,13 +33,16 @@ TEST_F(Layouts, PlaceTheirActiveChildren) {
 
 TEST_F(Layouts, NestedFittingFollowsATextWithinOneFrame) {
     Object& column = Load(R"(<column size="300 0" stretch="true" padding="10"><FitContent height="true"/>
-          <text name="text" fontSize="40" lineHeight="1.5">One<FitContent height="true"/></text>
+          <text name="text" fontSize="40" lineHeight="1.5" paragraphSpacing="0.5">One<FitContent height="true"/></text>
           <object size="0 100"/></column>)");
     Step();
     EXPECT_EQ(column.Size().y, 160);
     column.Find("text").Get<Text>().SetText("Several words that wrap");
     Step();
     EXPECT_EQ(column.Size().y, 220);
+    column.Find("text").Get<Text>().SetText("Two\nparagraphs\n");
+    Step();
+    EXPECT_EQ(column.Size().y, 240);
 }
 
 TEST_F(Layouts, TheWholeReferenceAreaStaysInAWindowOfAnyShape) {

@@ -69,8 +69,9 @@ void DictionaryDialog::OnShow() {
 
 bool DictionaryDialog::HandleMessage(const Message& msg) {
     if (msg.what != MsgCode::MSG_SHOW_DICTIONARY) return true;
-    if (msg.arg1 != currentLevelId) StartLevel(msg.arg1);
-    for (const std::string& word : SplitWordList(msg.extra)) {
+    const std::vector<std::string> words = SplitWordList(msg.extra);
+    if (!IsListFor(msg.arg1, words)) StartLevel(msg.arg1);
+    for (const std::string& word : words) {
         if (!Find(word)) AddWord(word);
     }
     if (const WordInfo* wanted = Find(msg.Obj<std::string>())) {
@@ -101,6 +102,12 @@ void DictionaryDialog::OnClick(Object& button) {
 WordInfo* DictionaryDialog::Find(std::string_view word) {
     const auto found = std::ranges::find(wordInfos, word, &WordInfo::word);
     return found != wordInfos.end() ? &*found : nullptr;
+}
+
+// The id alone does not tell, since each tournament numbers its levels from 0 as the catalogue does.
+bool DictionaryDialog::IsListFor(int levelId, const std::vector<std::string>& foundWords) const {
+    const auto isFound = [&](const WordInfo& info) { return std::ranges::count(foundWords, info.word) > 0; };
+    return levelId == currentLevelId && std::ranges::all_of(wordInfos, isFound);
 }
 
 void DictionaryDialog::StartLevel(int levelId) {

@@ -33,6 +33,7 @@ private:
     enum class Page { Loading, Details, NothingFound, Error };
 
     WordInfo* Find(std::string_view word);
+    bool IsListFor(int levelId, const std::vector<std::string>& foundWords) const;
     void StartLevel(int levelId);
     void AddWord(const std::string& word);
     void OnWordClick(std::string word);

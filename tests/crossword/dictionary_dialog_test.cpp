@@ -116,6 +116,12 @@ TEST_F(Dictionary, KeepsWhatItHasLoadedUntilAnotherLevel) {
     Open(8, "cat");
     EXPECT_EQ(FindObject("word_rows").ChildCount(), 1);
     EXPECT_EQ(m_Lookups, 3);
+
+    // A tournament's level with the same number.
+    Close();
+    Open(8, "dog");
+    EXPECT_EQ(FindObject("word_rows").ChildCount(), 1);
+    EXPECT_EQ(TextOf("Title"), "Dog");
 }
 
 TEST_F(Dictionary, OnlyAnUnexpectedReplyShowsTheErrorPanel) {

@@ -81,8 +81,7 @@ void NewsFeed::Open() {
     panel.Child("quiz").SetActive(hasQuiz);
     panel.Child("no_quiz").SetActive(!hasQuiz);
     panel.SetText("question", edition.question)
-        .SetText("no_quiz",
-                 m_State->switchedOn ? "A new question comes tomorrow." : "You have said no to the daily quiz.");
+        .SetText("no_quiz", m_State->switchedOn ? "A new question comes tomorrow." : "The daily quiz is switched off.");
     for (size_t choice = 0; choice < edition.choices.size(); ++choice) {
         const std::string button = fmt::format("host_answer_{}", choice + 1);
         const bool correct = choice == edition.correct;

@@ -86,7 +86,7 @@ TEST_F(RealWindow, TheFirstLevelIsSolvedWithThePointer) {
 }
 
 TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryWordAndEveryHintThatWasPaidFor) {
-    constexpr int kLevel = 7, kCoins = 5000, kHintPrice = 100;
+    constexpr int kLevel = 7, kCoins = 5000, kHintPrice = 100, kSalePrice = 80;
     constexpr char kWords[] = "last_level_selected_words", kHints[] = "last_level_hint_position";
     Set("inited", 1);
     Set("coins", kCoins);
@@ -117,10 +117,12 @@ TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryWordAndEveryHintThatWasPaidFor) {
         roundsWithWords += !words.empty();
         EXPECT_THAT(save.GetString(kWords), testing::StartsWith(words));
         EXPECT_THAT(save.GetString(kHints), testing::StartsWith(hints));
-        // Extra words may have paid a few coins back.
-        const int hintsPaid = (kCoins - save.GetInt("coins") + kHintPrice - 1) / kHintPrice;
-        EXPECT_EQ(engine::SplitWords(save.GetString(kHints)).size(), 2 * hintsPaid)
-            << "round " << round << ", " << save.GetInt("coins") << " coins";
+        // Extra words may have paid a few coins back, and the real calendar may be in the month's sale.
+        const int spent = kCoins - save.GetInt("coins");
+        const auto hintsPaidAt = [spent](int price) { return (spent + price - 1) / price; };
+        EXPECT_THAT(std::ssize(engine::SplitWords(save.GetString(kHints))) / 2,
+                    testing::AnyOf(hintsPaidAt(kHintPrice), hintsPaidAt(kSalePrice)))
+            << "round " << round << ", " << spent << " coins spent";
     }
     RecordProperty("rounds_with_words", roundsWithWords);
 }

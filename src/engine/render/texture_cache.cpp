@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL.h>
+
 #include "engine/assets/sprite.h"
 #include "engine/base/errors.h"
 
@@ -35,7 +37,14 @@ uint64_t KeyOf(const Texture& texture, int level, bool gray) {
     return uint64_t{texture.Id()} << 8 | level << 1 | gray;
 }
 
+// SDL keeps the text of an error for each thread, and frees it by itself only for threads that it has started.
+struct SdlThreadCleanup {
+    ~SdlThreadCleanup() { SDL_TLSCleanup(); }
+};
+
+// Runs on a thread of its own.
 Bitmap Decode(const Texture& texture, int level, bool gray) {
+    const SdlThreadCleanup cleanup;
     Bitmap bitmap = texture.Decode(level);
     if (gray) bitmap.Desaturate();
     return bitmap;

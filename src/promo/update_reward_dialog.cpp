@@ -46,14 +46,11 @@ void UpdateRewardDialog::DoubleReward() {
 }
 
 void UpdateRewardDialog::OnCollect() {
+    // Marked as it is paid, so that quitting while its last coins fly does not earn it again.
+    GameData::GetInstance().SetString(KeyDef::GD_LAST_VERSION_UPDATE_REWARD, AppUtils::GetVersionName());
     PropUtil::AddFreePropCount(nullptr, hintNum, PropUtil::kHint);
     PropUtil::AddFreePropCount(nullptr, ANum, PropUtil::kSuperHint);
     PropUtil::AddFreePropCount(nullptr, BNum, PropUtil::kSpecialHint);
-}
-
-void UpdateRewardDialog::Close() {
-    GameData::GetInstance().SetString(KeyDef::GD_LAST_VERSION_UPDATE_REWARD, AppUtils::GetVersionName());
-    CoinRewardDialog::Close();
 }
 
 }  // namespace lexivo

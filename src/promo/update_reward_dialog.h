@@ -23,7 +23,6 @@ private:
     void ShowCounts();
     void DoubleReward() override;
     void OnCollect() override;
-    void Close() override;
 
     // Hints, super hints and special hints.
     int hintNum = 0;

@@ -128,6 +128,17 @@ TEST_F(VersionCheck, AnUpdateIsRewardedOnceAndAFreshInstallIsNot) {
     EXPECT_EQ(TopAfterAWhile(), kSignIn);
 }
 
+TEST_F(VersionCheck, QuittingWhileTheCoinsFlyDoesNotEarnTheRewardAgain) {
+    Install("1.2", Reply("1.2", 7, kReward));
+    Set(KeyDef::GD_LAST_VERSION_UPDATE_REWARD, std::string("1.1"));
+    Await("UpdateRewardDialog");
+    const int coins = GetInt("coins");
+    Back();
+    WaitUntil([&] { return GetInt("coins") > coins; });
+    Restart();
+    EXPECT_EQ(TopAfterAWhile(), kSignIn);
+}
+
 TEST_F(VersionCheck, TheBackKeyCollectsARewardWhichNeverTakesAnything) {
     Install("1.2", Reply("1.2", 7, R"({"coin": -50, "hint": 3})"));
     Set(KeyDef::GD_LAST_VERSION_UPDATE_REWARD, std::string("1.1"));

@@ -45,7 +45,8 @@ void RandomPlayer::Act() {
 }
 
 void RandomPlayer::GoHome() {
-    constexpr int kMostActions = 400;
+    // Leaving a daily game takes three right taps in a row, which chance can be slow to find.
+    constexpr int kMostActions = 1200;
     constexpr int kPauseFrames = 30;
     using Self = RandomPlayer;
     Note("sets out for home");

@@ -114,8 +114,8 @@ void MatrixModeMain::OnAppResume(float) {
 
 bool MatrixModeMain::OnBannerChange(int bannerHeight) {
     const BannerLayout& layout = bannerHeight > 0 ? kWithBanner : kWithoutBanner;
-    Object& props = Child("props");
-    props.SetAnchoredPosition({props.AnchoredPosition().x, layout.propsY});
+    for (Object* row : {&Child("props"), &Child("finish_row")})
+        row->SetAnchoredPosition({row->AnchoredPosition().x, layout.propsY});
     Object& board = m_LetterMatrix->GetObject();
     board.SetOffsetMax({board.OffsetMax().x, layout.boardTop});
     return true;

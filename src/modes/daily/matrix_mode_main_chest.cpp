@@ -31,7 +31,7 @@ void MatrixModeMain::ShowAwingChest() {
     if (!mAwingChest) {
         Object& chest = Instantiate(m_AwingChest, GetObject());
         // Behind the praise and the announcements.
-        chest.SetSiblingIndex(m_FinishButton->SiblingIndex());
+        chest.SetSiblingIndex(Child("finish_row").SiblingIndex());
         SceneUtil::AttachTapoButton(chest, {this, &MatrixModeMain::OnClick});
         mAwingChest = chest.Get<AwingChestController>();
     }

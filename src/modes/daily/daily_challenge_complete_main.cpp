@@ -3,7 +3,7 @@
 #include "core/prelude.h"
 #include "modes/daily/daily_rules.h"
 #include "modes/daily/daily_score_util.h"
-#include "modes/tournament/weekend_event_manager.h"
+#include "modes/tournament/general_rank_dialog.h"
 #include "store/ad_manager.h"
 #include "store/billing_manager.h"
 
@@ -75,7 +75,7 @@ void DailyChallengeCompleteMain::ShowVerdict() {
     auto& animator = m_Progressbar->Get<Animator>();
     animator.Play(won ? "full" : "idle");
     animator.SetEnabled(won);
-    m_Progressbar->Descendant("bar").Get<Image>().SetFillAmount(0);
+    SetBarFill(0);
     if (won) {
         GameMain::PlaySound(ResourceDef::MUSIC_GAME_SETTLEMENT);
     } else {
@@ -83,10 +83,13 @@ void DailyChallengeCompleteMain::ShowVerdict() {
     }
 }
 
+void DailyChallengeCompleteMain::SetBarFill(int percent) {
+    m_Progressbar->Descendant("bar").Get<Image>().SetFillAmount(static_cast<float>(percent) / DailyRules::kFullPercent);
+}
+
 Routine DailyChallengeCompleteMain::FillBar() {
     for (int percent = 0; percent < mProgress; ++percent) {
-        m_Progressbar->Descendant("bar").Get<Image>().SetFillAmount(static_cast<float>(percent) /
-                                                                    DailyRules::kFullPercent);
+        SetBarFill(percent);
         co_await Seconds(kBarStepTime);
     }
 }
@@ -114,9 +117,7 @@ void DailyChallengeCompleteMain::OnClick(Object& button) {
         PushLayer(LayerDef::DIALOG_SHOP);
         AppUtils::Upload101WithEntrance(StatCode::WORD_SHOP_ENTER, "", kShopEntrance);
     } else if (name == "ranking") {
-        m_GameMain->PushLayer(LayerDef::DIALOG_GENERAL_RANK,
-                              Message::Obtain(MsgCode::MSG_SHOW_GENERAL_RANK, WeekendEventManager::TYPE_DAILYCHALLENGE,
-                                              IsWon() ? mDayHash : -1));
+        GeneralRankDialog::OpenDailyTab(*m_GameMain, IsWon() ? mDayHash : GeneralRankDialog::kNone);
     }
 }
 

@@ -20,6 +20,7 @@ protected:
 private:
     bool IsWon() const;
     void ShowVerdict();
+    void SetBarFill(int percent);
     Routine FillBar();
     void RecordScore();
     void TryAgain();

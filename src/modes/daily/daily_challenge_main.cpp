@@ -5,7 +5,7 @@
 #include "modes/daily/challenge_calendar.h"
 #include "modes/daily/daily_challenge_chests_controller.h"
 #include "modes/daily/daily_score_util.h"
-#include "modes/tournament/weekend_event_manager.h"
+#include "modes/tournament/general_rank_dialog.h"
 #include "store/ad_manager.h"
 #include "store/billing_manager.h"
 
@@ -57,9 +57,7 @@ void DailyChallengeMain::OnClick(Object& button) {
         PushLayer(LayerDef::DIALOG_SHOP);
         AppUtils::Upload101WithEntrance(StatCode::WORD_SHOP_ENTER, "", kShopEntrance);
     } else if (name == "ranking") {
-        m_GameMain->PushLayer(
-            LayerDef::DIALOG_GENERAL_RANK,
-            Message::Obtain(MsgCode::MSG_SHOW_GENERAL_RANK, WeekendEventManager::TYPE_DAILYCHALLENGE, -1));
+        GeneralRankDialog::OpenDailyTab(*m_GameMain);
     }
 }
 
@@ -116,9 +114,8 @@ void DailyChallengeMain::OnShowBackCrossWordDialog() {
         dialog.Dissmiss();
         m_GameMain->PlayLevel(GameData::GetInstance().GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID), false, kCrosswordEntrance);
     };
-    GeneralDialog::ShowGeneralDialog("BackToCrossword", *m_GameMain, {this, playCrossword})
-        ->Child("close")
-        .SetActive(false);
+    GeneralDialog& offer = *GeneralDialog::ShowGeneralDialog("BackToCrossword", *m_GameMain, {this, playCrossword});
+    offer.Child("close").SetActive(false);
 }
 
 void DailyChallengeMain::OnPurchaseUpdate(bool, int addCoin, int, bool userBuy) {

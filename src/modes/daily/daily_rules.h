@@ -9,6 +9,12 @@ namespace lexivo::DailyRules {
 
 enum class Difficulty { Easy, Normal, Hard };
 
+// The statistics number a game by its size and difficulty: three tabs for the large board, then three for the small
+// one.
+inline constexpr int kRowsOfLargeBoard = 7;
+inline constexpr int kFirstTabOfLargeBoard = 1;
+inline constexpr int kFirstTabOfSmallBoard = 4;
+
 struct Challenge {
     int rows;
     int cols;
@@ -20,11 +26,11 @@ struct Challenge {
     constexpr std::string_view DifficultyName() const {
         return std::array{"EASY", "NORMAL", "HARD"}[static_cast<size_t>(difficulty)];
     }
-    // The statistics' number for size and difficulty: 1 to 3 for the large board, 4 to 6 for the small one.
-    constexpr int DifficultyTabId() const { return (rows == 7 ? 1 : 4) + static_cast<int>(difficulty); }
+    constexpr int DifficultyTabId() const {
+        const int firstTab = rows == kRowsOfLargeBoard ? kFirstTabOfLargeBoard : kFirstTabOfSmallBoard;
+        return firstTab + static_cast<int>(difficulty);
+    }
 };
-
-inline constexpr int kFirstTabOfSmallBoard = 4;
 
 // The player's first two dates, whichever they are. The first-game guide counts on the letters of the first.
 inline constexpr std::array<Challenge, 2> kTutorials{{

@@ -156,11 +156,15 @@ MatrixLetter& LetterMatrix::AcquireLetter() {
 
 void LetterMatrix::ResetLetter(MatrixLetter& letter, GridCell cell) {
     letter.cell = cell;
-    letter.SetPosition(CellCentre(cell));
+    letter.guideTouchable = false;
+    RestInCell(letter);
+}
+
+void LetterMatrix::RestInCell(MatrixLetter& letter) {
+    letter.SetPosition(CellCentre(letter.cell));
     letter.accerlation = Vec2(0);
     letter.m_InvMass = 0;
-    letter.guideTouchable = false;
-    SceneUtil::SetLayerInViewTree(letter.GetObject(), IsVisible(cell) ? UI_LAYER : SCISSOR_LAYER);
+    SceneUtil::SetLayerInViewTree(letter.GetObject(), IsVisible(letter.cell) ? UI_LAYER : SCISSOR_LAYER);
 }
 
 Vec2 LetterMatrix::CellCentre(GridCell cell) const {

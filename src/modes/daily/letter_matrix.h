@@ -83,6 +83,7 @@ private:
     void DealLetters(std::optional<LetterGrid> preset);
     MatrixLetter& AcquireLetter();
     void ResetLetter(MatrixLetter& letter, GridCell cell);
+    void RestInCell(MatrixLetter& letter);
     MatrixLetter*& Slot(GridCell cell) { return mMap.at(cell.row * m_Cols + cell.col); }
     bool IsVisible(GridCell cell) const;
     Vec2 BoardSize() const { return {m_LetterWidth * m_Cols, m_LetterHeight * m_Rows}; }

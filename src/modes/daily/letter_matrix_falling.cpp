@@ -96,9 +96,7 @@ bool LetterMatrix::TryToLand(MatrixLetter& letter) {
     const Vec2 target = CellCentre(letter.cell);
     if (!letter.IsStopped() || engine::Length(letter.Position() - target) >= kSnapDistance) return false;
     letter.SetState(Landed);
-    const bool touchable = letter.guideTouchable;
-    ResetLetter(letter, letter.cell);
-    letter.guideTouchable = touchable;
+    RestInCell(letter);
     return true;
 }
 

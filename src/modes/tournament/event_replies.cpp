@@ -29,8 +29,8 @@ std::optional<int64_t> Integer(const Json& object, std::string_view key) {
 
 std::string SingleLine(std::string_view text) {
     std::u32string line = engine::DecodeUtf8(text).substr(0, kMaxLineLength);
-    std::ranges::replace_if(
-        line, [](char32_t c) { return c < U' '; }, U' ');
+    const auto isControl = [](char32_t c) { return c < U' '; };
+    std::ranges::replace_if(line, isControl, U' ');
     return engine::EncodeUtf8(line);
 }
 

@@ -6,6 +6,7 @@
 namespace lexivo {
 namespace {
 
+constexpr int kFullPercent = 100;
 constexpr int kCatchUpSteps = 4;
 constexpr double kCatchUpInterval = 0.25;
 
@@ -70,13 +71,13 @@ Routine EventResDownloadDialog::ContinueDownload() {
 }
 
 int EventResDownloadDialog::RealProgress() const {
-    return static_cast<int>(m_Www->Progress() * 100);
+    return static_cast<int>(m_Www->Progress() * kFullPercent);
 }
 
 void EventResDownloadDialog::OnDownRequestComplete() {
     m_Finished = WeekendEventManager::Instance()->StoreBundle(*m_Www, m_ResName);
     if (!m_Finished) return OnDownloadFail();
-    ShowProgress(100);
+    ShowProgress(kFullPercent);
     OnDownloadFinish(m_ResName);
 }
 
@@ -107,8 +108,8 @@ void EventResDownloadDialog::AskAboutCancelling(int type) {
         isDownloadPause = true;
         m_CatchingUp.Cancel();
     }
-    ShowWeekendEventDialog("EventResDownloadDialog2", *m_GameMain)->listener = {
-        this, [this, type](Dialog& question, Object& button) { OnCancelAnswer(question, button, type); }};
+    const auto onAnswer = [this, type](Dialog& question, Object& button) { OnCancelAnswer(question, button, type); };
+    ShowWeekendEventDialog("EventResDownloadDialog2", *m_GameMain)->listener = {this, onAnswer};
 }
 
 void EventResDownloadDialog::OnCancelAnswer(Dialog& question, const Object& button, int type) {

@@ -28,6 +28,11 @@ void GeneralRankDialog::Bind(Fields& fields) {
     fields("m_StartButtonGray", m_StartButtonGray);
 }
 
+void GeneralRankDialog::OpenDailyTab(LayerManager& gameMain, int wonDayHash) {
+    gameMain.PushLayer(LayerDef::DIALOG_GENERAL_RANK,
+                       Message::Obtain(MsgCode::MSG_SHOW_GENERAL_RANK, kDailyTab, wonDayHash));
+}
+
 std::string GeneralRankDialog::GetNextFreshDaysText() {
     const DateTime now = engine::Now();
     const int daysLeft = DateTime::DaysInMonth(now.Year(), now.Month()) - now.Day();

@@ -13,11 +13,15 @@ public:
     // The server's ids of the two rankings.
     static constexpr int ID_DAILYCHALLENGE = 110;
     static constexpr int ID_ZELK = 119;
+    // In MSG_SHOW_GENERAL_RANK: as the tab, the one shown last; as the day, no day.
+    static constexpr int kNone = -1;
 
     // The backgrounds of the player's row and of the others.
     SpritePtr bgMy;
     SpritePtr bgOhters;
 
+    // A day that has just been won is handed on to the calendar, should the player go there from this dialog.
+    static void OpenDailyTab(LayerManager& gameMain, int wonDayHash = kNone);
     // The time until the monthly ranking starts anew: "20D", or on the last day "9H".
     static std::string GetNextFreshDaysText();
 
@@ -30,8 +34,6 @@ protected:
     void OnOtherClick(const std::string& name) override;
 
 private:
-    static constexpr int kNone = -1;
-
     void Open(int tab, int day);
     // Asks for its list, unless that has been done since the dialog was opened.
     void SwitchTab(int tab);
@@ -48,7 +50,7 @@ private:
 
     // A kind of ranking of WeekendEventManager.
     int curTab = 0;
-    // The day to select when the player goes on to the daily challenge.
+    // The won day to report when the player goes on to the daily challenge.
     int dayHash = kNone;
 };
 

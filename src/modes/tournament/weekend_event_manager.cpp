@@ -119,8 +119,9 @@ void WeekendEventManager::HandleProfile(const Message& msg) const {
     if (IsEventDialogOnTop() && activityId > 0) {
         RequestRankInfo(TYPE_EVENT);
     } else if (gameMain.IsCurrentLayer(LayerDef::DIALOG_GENERAL_RANK)) {
-        gameMain.DispatchMessage(LayerDef::DIALOG_GENERAL_RANK,
-                                 Message::Obtain(MsgCode::MSG_SHOW_GENERAL_RANK, -1, -1));
+        const Message reload =
+            Message::Obtain(MsgCode::MSG_SHOW_GENERAL_RANK, GeneralRankDialog::kNone, GeneralRankDialog::kNone);
+        gameMain.DispatchMessage(LayerDef::DIALOG_GENERAL_RANK, reload);
     }
 }
 

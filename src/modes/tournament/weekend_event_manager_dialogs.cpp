@@ -18,10 +18,11 @@ Dialog& ShowNotice(std::string_view name, const Callback<>& then = {}) {
     GameMain& gameMain = *GameMain::Instance();
     auto* dialog = dynamic_cast<Dialog*>(gameMain.GetLayer(name));
     if (!dialog) dialog = GeneralDialog::ShowWeekendEventDialog(name, gameMain);
-    dialog->listener = {dialog, [then](Dialog& notice, Object&) {
-                            notice.Dissmiss();
-                            then();
-                        }};
+    const auto close = [then](Dialog& notice, Object&) {
+        notice.Dissmiss();
+        then();
+    };
+    dialog->listener = {dialog, close};
     return *dialog;
 }
 

@@ -48,10 +48,13 @@ protected:
         TapTo("daily_challenge", kCalendar);
         Step();
     }
-    void StartOrdinaryDay(int coins = 100) {
+    void OpenOrdinaryDay(int coins = 100) {
         Set(KeyDef::GD_DAILY_CHALLENGE_DAY_HASHES, std::string(R"({"value":[1,2]})"));
         OpenCalendar(coins);
         TapTo("start", kTarget);
+    }
+    void StartOrdinaryDay(int coins = 100) {
+        OpenOrdinaryDay(coins);
         TapTo("button_positive", kBoard);
     }
 
@@ -75,11 +78,18 @@ protected:
         ASSERT_TRUE(Board().Hint(false));
         Swipe(Board().HintCells());
     }
+    void WaitForClock(std::string_view time) {
+        const Text& clock = FindObject("time_text").Get<Text>();
+        WaitUntil([&] { return clock.GetText() == time; }, 180);
+    }
+    void ReachTarget() {
+        while (!IsVisible("thumb_success") && !HasFatalFailure()) PlayAWord();
+        WaitFor("Finish");
+    }
     // Up to the result screen; gives the score.
     int Win() {
-        while (!IsVisible("thumb_success") && !HasFatalFailure()) PlayAWord();
+        ReachTarget();
         const int score = Score();
-        WaitFor("Finish");
         TapTo("Finish", kResult);
         return score;
     }
@@ -177,6 +187,28 @@ TEST_F(DailyChallenge, ALostGameCanBeTriedAgainOnTheSameBoard) {
     EXPECT_FALSE(DailyScoreUtil::GetDailyChallengeResult(March(13)));
 }
 
+TEST_F(DailyChallenge, TheBackKeyCannotGetPastTheTargetToABoardWithoutAClock) {
+    OpenOrdinaryDay();
+    Back();
+    Wait(1);
+    ASSERT_EQ(Top(), kTarget);
+    TapTo("button_positive", kBoard);
+    WaitForClock("2:58");
+}
+
+TEST_F(DailyChallenge, FinishingInTheLastSecondEndsTheGameOnce) {
+    StartOrdinaryDay();
+    ReachTarget();
+    // The announcement that time is up has begun, and would end just as the finish's does.
+    WaitForClock("0:00");
+    Wait(0.4);
+    TapTo("Finish", kResult);
+    Wait(2);
+    EXPECT_EQ(GetInt(KeyDef::GD_DAILY_CHALLENGE_COMPLETE_COUNT), 1);
+    EXPECT_THAT(SentStatistics("word_daily_end "), SizeIs(1));
+    EXPECT_THAT(SentStatistics("word_daily_endtime"), SizeIs(0));
+}
+
 TEST_F(DailyChallenge, AWinCountsAlsoWhenThePlayerLeavesByTheRanking) {
     Set(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM, 2);
     StartOrdinaryDay(0);
@@ -218,7 +250,7 @@ TEST_F(DailyChallenge, PropsCostCoinsAndTimeIsSoldOnce) {
     EXPECT_EQ(Coins(), 45);
 
     // Bought at the very last moment, it still arrives.
-    WaitUntil([this] { return FindObject("time_text").Get<Text>().GetText() == "0:01"; }, 180);
+    WaitForClock("0:01");
     Wait(0.9);
     TapAndWait("prop_time");
     TapAndWait("prop_time");
@@ -259,6 +291,14 @@ TEST_F(DailyChallenge, TheChestGivesOneFreePropForAVideo) {
     support::MakeVideoReady(*this);
     Wait(31);
     TapTo("AwingChest", "MatrixAwingChestDialog");
+    // Turned down with the back key, it drifts on.
+    Back();
+    WaitForLayer(kBoard);
+    const Vec2 stopped = PointOf(*See("AwingChest").object);
+    Wait(1);
+    EXPECT_NE(PointOf(*See("AwingChest").object), stopped);
+
+    TapTo("AwingChest", "MatrixAwingChestDialog");
     Tap("button_positive");
     support::FinishVideo(*this);
     Wait(1);
@@ -269,6 +309,22 @@ TEST_F(DailyChallenge, TheChestGivesOneFreePropForAVideo) {
     TapAndWait(prop);
     EXPECT_EQ(Top(), kBoard);
     EXPECT_FALSE(IsVisible("free_label"));
+}
+
+TEST_F(DailyChallenge, TheBannerOfASmallWindowCoversNoControl) {
+    constexpr int kBannerTop = 860;
+    Options().size = {540, 960};
+    Set(KeyDef::GD_DAILY_CHALLENGE_DAY_HASHES, std::string(R"({"value":[1,2]})"));
+    OpenCalendar();
+    support::ShowBanner(*this, 100);
+    for (const char* name : {"start", "ranking/total"}) EXPECT_LT(See(name).rect.max.y, kBannerTop) << name;
+
+    TapTo("start", kTarget);
+    TapTo("button_positive", kBoard);
+    ReachTarget();
+    Wait(1);
+    for (const char* name : {"prop_hint/price/tip", "Finish/slab/caption"})
+        EXPECT_LT(See(name).rect.max.y, kBannerTop) << name;
 }
 
 TEST_F(DailyChallenge, TheHiddenTestPanelDealsAnyBoard) {

@@ -104,7 +104,8 @@ TEST_F(EventArtwork, WaitsWhileThePlayerDecidesAndThenCatchesUp) {
     StartDownload("/slow");
     WaitForPercent(20);
     TapTo("btn_cancel", kQuestion);
-    TapTo("btn_continue", kDownloadDialog);
+    Back();
+    WaitForLayer(kDownloadDialog);
     LetThrough(40);
     WaitForPercent(40);
 

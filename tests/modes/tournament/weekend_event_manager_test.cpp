@@ -223,5 +223,12 @@ TEST_F(WeekendEvent, PlayWaitsForJoiningTheRankingAndALevelThatIsLeft) {
     EXPECT_EQ(Top(), kEventDialog);
 }
 
+// In a window of this size the banner is 100 pixels high.
+TEST_F(WeekendEvent, PlayStaysClearOfTheBannerOfASmallWindow) {
+    Options().size = {540, 960};
+    OpenRunningEvent();
+    EXPECT_LT(See("btn_play").rect.max.y, 860);
+}
+
 }  // namespace
 }  // namespace lexivo

@@ -20,7 +20,8 @@ void UIDepth::SetOrder(int layerOrder) {
         canvas.SetOverridesSorting(true);
         canvas.SetSortingOrder(layerOrder + order);
     } else {
-        SetRenderOrder(GetObject(), layerOrder - rootOrder);
+        // Before the first order the graphics still have the ones they were made with.
+        SetRenderOrder(GetObject(), layerOrder - std::max(rootOrder, 0));
     }
     rootOrder = layerOrder;
 }

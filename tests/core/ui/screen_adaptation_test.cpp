@@ -45,6 +45,16 @@ TEST_F(ScreenAdaptation, DepthsMoveWithTheirLayer) {
     }
 }
 
+// A layer that is added and pushed at once gets its order before any of its components has started.
+TEST_F(ScreenAdaptation, AnOrderGivenBeforeTheFirstFrameCountsFromTheAuthoredOne) {
+    Object& layer = Load(R"(<object><UIDepth/><particles name="own" order="7"/></object>)");
+    UIDepth::ApplySortingOrderInViewTree(layer, 100);
+    Step();
+    EXPECT_EQ(layer.Descendant("own").Get<ParticleSystem>().SortingOrder(), 107);
+    UIDepth::ApplySortingOrderInViewTree(layer, 0);
+    EXPECT_EQ(layer.Descendant("own").Get<ParticleSystem>().SortingOrder(), 7);
+}
+
 TEST_F(ScreenAdaptation, AnImageKeepsItsProportionsRoundedToEven) {
     // The sprite is 240 x 160.
     Object& wide = Load(R"(<image sprite="UIRes/Kit/button_green" size="300 1">

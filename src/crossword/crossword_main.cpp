@@ -18,14 +18,9 @@
 namespace lexivo {
 namespace {
 
-struct BannerPlace {
-    const char* child;
-    float yWithBanner;
-    float yWithout;
-};
-
-constexpr BannerPlace kBannerPlaces[] = {{"Keyboard", 449, 398},   {"pattern", 449, 398},      {"compass", 447, 396},
-                                         {"super_hint", 477, 422}, {"special_hint", 480, 425}, {"guide_mask", 51, 0}};
+// Without a banner the wheel keeps this much of the screen's foot clear. A banner no taller leaves the table where it
+// is; a taller one lifts the table by the difference, and the board above gives up as much room.
+constexpr float kClearBelowWheel = 89;
 
 void SetY(Object& object, float y) {
     object.SetAnchoredPosition({object.AnchoredPosition().x, y});
@@ -64,6 +59,8 @@ void CrosswordMain::OnCreate() {
     wallEffect2 = Child("comboeffect2");
     extraTip = Child("extraTip");
     mExtraWords = GetObject().Find("Table/extra_words");
+    mTableY = Child("Table").AnchoredPosition().y;
+    mBoardBottom = m_Panel->GetObject().OffsetMin().y;
     mExtraWordGuideShown = PlayerGuide::HasExtraWordsGuideShown();
     mExtraWords->SetActive(mExtraWordGuideShown);
 
@@ -122,11 +119,15 @@ void CrosswordMain::OnBackPressed() {
 }
 
 bool CrosswordMain::OnBannerChange(int bannerHeight) {
-    mBannerHeight = bannerHeight;
-    SetY(*mExtraWords, static_cast<float>(bannerHeight));
-    SetY(*m_GiftEntrance, static_cast<float>(bannerHeight));
-    for (const auto& [child, yWithBanner, yWithout] : kBannerPlaces)
-        SetY(Child(child), bannerHeight != 0 ? yWithBanner : yWithout);
+    const auto banner = static_cast<float>(bannerHeight);
+    mBannerLift = std::max(0.0f, banner - kClearBelowWheel);
+    SetY(Child("Table"), mTableY + mBannerLift);
+    Object& board = m_Panel->GetObject();
+    board.SetOffsetMin({board.OffsetMin().x, mBoardBottom + mBannerLift});
+    // The corner buttons sit beside the wheel, low enough to need the whole banner's height.
+    SetY(*mExtraWords, banner - mBannerLift);
+    SetY(*m_GiftEntrance, banner - mBannerLift);
+    if (mAwingChest) SetY(mAwingChest->GetObject(), mAwingChestY + mBannerLift);
     return true;
 }
 

@@ -221,7 +221,11 @@ private:
     bool _inStart = false;
     // From completion until the next level starts.
     bool mLevelSwitching = false;
-    int mBannerHeight = 0;
+    // How far a banner lifts the table and the board's foot; where the template puts them.
+    float mBannerLift = 0;
+    float mTableY = 0;
+    float mBoardBottom = 0;
+    float mAwingChestY = 0;
 
     // Combos. The score runs on from level to level.
     int m_Score = 0;

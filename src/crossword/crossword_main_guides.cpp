@@ -14,8 +14,7 @@ constexpr char kSuperHintIntroduction[] = "GuideSuperPropUnlock1";
 constexpr char kConfirmGuide[] = "GuideSpecialHint3";
 
 constexpr Vec2 kSpecialWordMargin{20, 20};
-constexpr float kHandYWithBanner = 429;
-constexpr float kHandYWithoutBanner = 379;
+constexpr float kHandY = 379;
 
 // In seconds.
 constexpr float kGuideDelay = 0.5f;
@@ -127,7 +126,7 @@ Routine CrosswordMain::PointAtProp(const char* guide, Ref<Dialog>& opened) {
     if (opened || !CanShowGuide()) co_return;
     opened = GeneralDialog::ShowGeneralDialog(guide, Stack());
     Object& hand = opened->Child("hand");
-    hand.SetAnchoredPosition({hand.AnchoredPosition().x, mBannerHeight != 0 ? kHandYWithBanner : kHandYWithoutBanner});
+    hand.SetAnchoredPosition({hand.AnchoredPosition().x, kHandY + mBannerLift});
 }
 
 // The guide ends only when a cell is picked, so it needs one that is hidden.

@@ -169,6 +169,8 @@ void CrosswordMain::ShowAwingChest(int levelId) {
                                               !data.GetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, levelId);
     if (!due || mAwingChest) return;
     Object& chest = Instantiate(m_AwingChestTemplate, GetObject());
+    mAwingChestY = chest.AnchoredPosition().y;
+    chest.SetAnchoredPosition({chest.AnchoredPosition().x, mAwingChestY + mBannerLift});
     // It passes behind the word being spelled.
     chest.SetSiblingIndex(Child("Table").SiblingIndex());
     SceneUtil::AttachTapoButton(chest, {this, &CrosswordMain::OnClick});

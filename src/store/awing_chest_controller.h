@@ -1,5 +1,5 @@
 // The chest that drifts over a play screen and offers a reward for a video. Its screen pauses it while the offer is
-// open. Both play screens copy the template "UIRes/Common/AwingChest" under their root, and wire the copy itself,
+// open. Both play screens copy a template of it under their root, and wire the copy itself,
 // "AwingChest(Clone)", as the button. It drifts to and fro until it is removed.
 #pragma once
 

@@ -113,13 +113,51 @@ TEST_F(CrosswordProps, TheDevelopersButtonSolvesTheBoard) {
     support::TapTo(*this, "golden_finger", "Complete");
 }
 
-TEST_F(CrosswordProps, TheWheelAndTheJarMakeRoomForTheBanner) {
-    Begin();
-    EXPECT_EQ(FindObject("Keyboard").AnchoredPosition().y, 398);
-    support::ShowBanner(*this, 150);
-    EXPECT_EQ(FindObject("Keyboard").AnchoredPosition().y, 449);
-    EXPECT_EQ(FindObject("extra_words").AnchoredPosition().y, 150);
+struct BannerCase {
+    engine::Vec2i window;
+    // In window pixels, as the host reports it.
+    int banner;
+};
+
+void PrintTo(const BannerCase& c, std::ostream* out) {
+    *out << c.window.x << "x" << c.window.y;
 }
+
+class CrosswordBanner : public CrosswordTest, public testing::WithParamInterface<BannerCase> {};
+
+// A small window's banner is tall for its canvas: it must still leave every control whole and off the board.
+TEST_P(CrosswordBanner, KeepsTheWheelAndEveryButtonAboveItAndOffTheBoard) {
+    const auto [window, banner] = GetParam();
+    Options().size = window;
+    support::StartLevel(*this, kLevel);
+    support::ShowBanner(*this, banner);
+    Wait(2);
+
+    const float bannerTop = static_cast<float>(window.y - banner);
+    std::vector<playtest::Seen> cells;
+    std::vector<playtest::Seen> controls;
+    for (playtest::Seen& seen : Tree()) {
+        if (!seen.path.starts_with("/Canvas/Layers/Crossword/")) continue;
+        if (seen.path.find("/board/") != std::string::npos) {
+            if (seen.button) cells.push_back(std::move(seen));
+        } else if (seen.button || seen.path.ends_with("/Keyboard")) {
+            controls.push_back(std::move(seen));
+        }
+    }
+    ASSERT_FALSE(cells.empty());
+    ASSERT_GE(controls.size(), 6u);
+    for (const playtest::Seen& control : controls) {
+        EXPECT_LE(control.rect.max.y, bannerTop) << control.path;
+        if (control.path.find("/Title/") != std::string::npos) continue;
+        for (const playtest::Seen& cell : cells)
+            EXPECT_TRUE(control.rect.Intersection(cell.rect).IsEmpty()) << control.path << " covers " << cell.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CrosswordBanner,
+                         testing::Values(BannerCase{{1080, 1920}, 150}, BannerCase{{540, 960}, 100},
+                                         BannerCase{{480, 800}, 100}),
+                         testing::PrintToStringParamName());
 
 TEST_F(CrosswordProps, TheGuidesThatUnlockPropsWaitForAllOthers) {
     support::SetUnlockedLevel(*this, 9);

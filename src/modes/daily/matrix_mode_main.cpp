@@ -19,12 +19,9 @@ namespace {
 constexpr char kTargetDialog[] = "Dialogs/DailyChallenge/DailyChallengeTargetScore";
 constexpr char kAchievedDialog[] = "Dialogs/DailyChallenge/DailyChallengeAchieved";
 
-struct BannerLayout {
-    float propsY;
-    float boardTop;
-};
-constexpr BannerLayout kWithBanner{0, -118};
-constexpr BannerLayout kWithoutBanner{-54, -142};
+// Without a banner the props' prices keep this much of the screen's foot clear. A taller banner lifts the props by the
+// difference, and the board's foot with them.
+constexpr float kClearBelowProps = 122;
 
 // The first two dates that the player starts become the tutorials, and stay so.
 std::optional<int> TakeTutorialSlot(int dayHash) {
@@ -112,12 +109,17 @@ void MatrixModeMain::OnAppResume(float) {
     mAppPausing = false;
 }
 
+void MatrixModeMain::OnCreate() {
+    LayerMain::OnCreate();
+    mPropsY = Child("props").AnchoredPosition().y;
+}
+
 bool MatrixModeMain::OnBannerChange(int bannerHeight) {
-    const BannerLayout& layout = bannerHeight > 0 ? kWithBanner : kWithoutBanner;
+    const float lift = std::max(0.0f, static_cast<float>(bannerHeight) - kClearBelowProps);
     for (Object* row : {&Child("props"), &Child("finish_row")})
-        row->SetAnchoredPosition({row->AnchoredPosition().x, layout.propsY});
+        row->SetAnchoredPosition({row->AnchoredPosition().x, mPropsY + lift});
     Object& board = m_LetterMatrix->GetObject();
-    board.SetOffsetMax({board.OffsetMax().x, layout.boardTop});
+    board.SetOffsetMin({board.OffsetMin().x, lift});
     return true;
 }
 

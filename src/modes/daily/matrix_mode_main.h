@@ -35,6 +35,7 @@ public:
     void OnClick(Object& button) override;
     bool HandleMessage(const Message& msg) override;
     void OnBackPressed() override;
+    void OnCreate() override;
     bool OnBannerChange(int bannerHeight) override;
 
     void Bind(Fields& fields) override;
@@ -170,6 +171,9 @@ private:
     Ref<Object> m_TargetComplete;
     Ref<Object> m_MoveStar;
     Ref<engine::InputField> m_SeedText;
+
+    // Where the template puts the props, without a banner.
+    float mPropsY = 0;
 
     // Of the present game.
     int mDayHash = 0;

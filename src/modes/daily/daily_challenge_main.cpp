@@ -15,7 +15,11 @@ namespace {
 constexpr char kShopEntrance[] = "5";
 constexpr int kCrosswordEntrance = 4;
 constexpr int kRateTab = 1;
-constexpr float kLiftOverBanner = 80;
+// Without a banner the row of the play button keeps this much of the screen's foot clear. A taller banner lifts the row
+// by the difference.
+constexpr float kClearBelowRow = 106;
+// Kept between that row and the calendar above it.
+constexpr float kRowGap = 20;
 constexpr double kPromptDelay = 0.5;
 constexpr int kWinsBeforePrompts = 2;
 
@@ -67,8 +71,30 @@ bool DailyChallengeMain::HandleMessage(const Message& msg) {
     return true;
 }
 
+void DailyChallengeMain::OnCreate() {
+    LayerMain::OnCreate();
+    mSheetY = Child("sheet").AnchoredPosition().y;
+    mChestsY = Child("chests").AnchoredPosition().y;
+}
+
 bool DailyChallengeMain::OnBannerChange(int bannerHeight) {
-    Child("start_and_ranking1").SetAnchoredPosition({0, bannerHeight > 0 ? kLiftOverBanner : 0});
+    const float lift = std::max(0.0f, static_cast<float>(bannerHeight) - kClearBelowRow);
+    Child("start_and_ranking1").SetAnchoredPosition({0, lift});
+
+    // Where the lifted row would reach the calendar, the calendar and the chests shrink towards the top bar. Heights
+    // here are from the middle of the screen.
+    Object& sheet = Child("sheet");
+    Object& chests = Child("chests");
+    const Object& ranking = Child("ranking");
+    const float foot = -GetObject().Size().y / 2;
+    const float rowTop = foot + lift + ranking.AnchoredPosition().y + ranking.Size().y / 2;
+    const float top = mChestsY + chests.Size().y / 2;
+    const float bottom = mSheetY - sheet.Size().y / 2;
+    const float scale = std::clamp((top - rowTop - kRowGap) / (top - bottom), 0.0f, 1.0f);
+    for (const auto& [object, y] : {std::pair{&sheet, mSheetY}, {&chests, mChestsY}}) {
+        object->SetScale(scale);
+        object->SetAnchoredPosition({object->AnchoredPosition().x, top + (y - top) * scale});
+    }
     return true;
 }
 

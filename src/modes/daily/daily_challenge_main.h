@@ -18,6 +18,7 @@ public:
     void OnClick(Object& button) override;
     bool HandleMessage(const Message& msg) override;
     void OnBackPressed() override { PopToLayer(LayerDef::LAYER_HOME); }
+    void OnCreate() override;
     bool OnBannerChange(int bannerHeight) override;
     void Bind(Fields& fields) override;
 
@@ -38,6 +39,9 @@ private:
     Ref<DailyChallengeChestsController> m_ChestsController;
     Ref<Object> m_StartButton;
     Ref<Object> m_Complete;
+    // Where the template puts the calendar and the chests.
+    float mSheetY = 0;
+    float mChestsY = 0;
 };
 
 }  // namespace lexivo

@@ -130,6 +130,7 @@ void CrosswordMain::ConfirmSpecialHint() {
     if (m_GuideSpecialHintDialog) {
         FinishSpecialHintGuide();
     } else if (!m_SpecialHint->Find("free").IsActiveSelf()) {
+        // A use that the button offers as free is never charged, whatever the balance.
         PayForProp(PropUtil::kSpecialHint);
     }
     GameData::GetInstance().SetBool(KeyDef::HAS_FIRST_SPECIALHINT, true);

@@ -1,3 +1,9 @@
+#include <array>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "engine/storage/files.h"
 #include "engine/storage/md5.h"
 #include "engine/ui/input.h"
@@ -151,14 +157,57 @@ TEST_F(HostStore, ASubscriptionEndsByTheClock) {
     EXPECT_THAT(Buy(m_Month), Contains(m_Month.Owned()));
 }
 
-TEST_F(HostStore, ADamagedLedgerIsKeptAsideAndTheStoreGoesOn) {
-    for (const std::string damage : {"{\"owned\":[\"lexivo.rem", "{\"owned\":7}", ""}) {
+TEST_F(HostStore, EachDamagedLedgerIsKeptAsideAndTheStoreGoesOn) {
+    const std::string damages[] = {"{\"owned\":[\"lexivo.rem", "{\"owned\":7}", ""};
+    for (const std::string& damage : damages) {
         ASSERT_TRUE(engine::WriteFileAtomically(m_Folder / "host/ledger.json", damage));
         StartHost();
         EXPECT_THAT(Query(m_Week), ElementsAre(m_Week.Ended(0)));
         EXPECT_THAT(Buy(m_NoAds), Contains(m_NoAds.Owned()));
-        EXPECT_EQ(engine::ReadFile(m_Folder / "host/ledger.json.damaged"), damage);
     }
+    for (size_t copy = 0; copy < std::size(damages); ++copy)
+        EXPECT_EQ(engine::ReadFile(m_Folder / fmt::format("host/ledger.json.damaged-{}", copy + 1)), damages[copy]);
+}
+
+// Root reads every file. This takes that from the calling thread for a while, as a player's account never has it.
+class WithoutPowerToReadAll {
+public:
+    WithoutPowerToReadAll() { Set(false); }
+    ~WithoutPowerToReadAll() { Set(true); }
+
+private:
+    static void Set(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+        ASSERT_EQ(syscall(SYS_capget, &header, data.data()), 0);
+        for (const unsigned power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const uint32_t bit = 1u << power;
+            data[0].effective = on ? data[0].effective | (data[0].permitted & bit) : data[0].effective & ~bit;
+        }
+        ASSERT_EQ(syscall(SYS_capset, &header, data.data()), 0);
+    }
+};
+
+TEST_F(HostStore, AnUnreadableLedgerIsNeitherMovedNorWrittenOver) {
+    StartHost();
+    Buy(m_NoAds);
+    const std::filesystem::path ledger = m_Folder / "host/ledger.json";
+    const std::optional<std::string> bought = engine::ReadFile(ledger);
+    std::filesystem::permissions(ledger, std::filesystem::perms::none);
+    std::optional<WithoutPowerToReadAll> powerless;
+    powerless.emplace();
+
+    StartHost();
+    EXPECT_THAT(Query(m_NoAds), IsEmpty());
+    EXPECT_THAT(Buy(m_Week), IsEmpty());
+    EXPECT_EQ(TextOf("title"), "NOT BOUGHT");
+    Choose("host_confirm");
+    EXPECT_THAT(Buy(m_Coins), Contains(m_Coins.Owned()));
+
+    powerless.reset();
+    EXPECT_EQ(engine::ReadFile(ledger), bought);
+    EXPECT_THAT(Buy(m_Week), Contains(m_Week.Owned()));
+    EXPECT_THAT(Query(m_NoAds), ElementsAre(m_NoAds.Owned()));
 }
 
 TEST_F(HostStore, APurchaseThatCannotBeSavedIsNotMade) {

@@ -16,7 +16,8 @@ Consent::Consent(Context& context) : m_Context(context), m_Agreed(context.record
 
 void Consent::Agree() {
     m_Refused = false;
-    m_Agreed.Update([](bool& agreed) { agreed = true; });
+    if (!m_Agreed.Update([](bool& agreed) { agreed = true; })) return;
+    for (const auto& action : m_OnAgreed) action();
 }
 
 void Consent::Refuse() {

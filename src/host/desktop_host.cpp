@@ -40,7 +40,7 @@ struct DesktopHost::Services {
     RedeemDesk redeemDesk{context};
     GiftOffer giftOffer{context, shelf};
     LevelPacks levelPacks{context, shelf};
-    Tournament tournament{context, shelf, options.contentFolder / "tournament"};
+    Tournament tournament{context, consent, shelf, options.contentFolder / "tournament"};
     NewsFeed newsFeed{context};
     PrizeSlot prizeSlot{context};
     DeveloperPanel developerPanel{context, store};

@@ -34,7 +34,7 @@ EventLog::EventLog(Context& context, Consent& consent) : m_Records(context.recor
 }
 
 void EventLog::Append(const std::string& name, nlohmann::json fields) {
-    if (!m_Consent.AllowsLogging()) return;
+    if (!m_Consent.AllowsKeeping()) return;
     const std::filesystem::path file = m_Records.Folder() / (name + ".log");
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(file, error);

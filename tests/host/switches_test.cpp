@@ -123,6 +123,29 @@ TEST_F(HostSwitches, NothingIsLoggedWithoutConsentAndARefusalErasesEverything) {
     EXPECT_TRUE(exists(engine::Engine::SaveFile(m_Folder.Path())));
 }
 
+// The game uploads its totals at every start, also before the player has answered, and after a refusal has erased them.
+TEST_F(HostSwitches, TheProfileIsWrittenOnlyOnceThePlayerAgrees) {
+    const auto allTime = [this] {
+        Send(MSG_REQUEST_RANK_INFO, 2, 0, "119");
+        return HeardJson("WeekendEventManager", MSG_RESULT_RANK_INFO)["me"];
+    };
+    StartWithEverything();
+    Send(MSG_REQUEST_UPLOAD_SCORE, 500, 2, "119");
+    Send(MSG_REQUEST_UPDATE_USER, 3, 0, "Robin");
+    EXPECT_EQ(allTime()["score"], 500);
+    EXPECT_FALSE(exists(m_Folder / "host"));
+    Send(MSG_GDPR_AGREE);
+
+    StartWithEverything();
+    EXPECT_EQ(allTime()["score"], 500);
+    EXPECT_EQ(allTime()["name"], "Robin");
+    Send(MSG_GDPR_DISAGREE, 2);
+
+    StartWithEverything();
+    Send(MSG_REQUEST_UPLOAD_SCORE, 500, 2, "119");
+    EXPECT_FALSE(exists(m_Folder / "host"));
+}
+
 TEST_F(HostSwitches, APretendedUpdateTakesEffectAtTheNextStart) {
     const auto announced = [this] {
         return nlohmann::json::parse(Fetch(m_DesktopHost->ServerAddress() + "/api/v1/product/versions?lang=en").body);

@@ -130,7 +130,8 @@ TEST_F(Offline, WithEverythingSwitchedOnARefusalOfConsentLeavesNothingWithTheHos
     SetUnlockedLevel(*this, 1);
     Set("score", 50);
     WaitForLayer(*this, "GdprSignAgreementDialog");
-    ASSERT_TRUE(exists(DataFolder() / "host"));
+    // The score has been uploaded, and is not written down before the player agrees.
+    EXPECT_FALSE(exists(DataFolder() / "host"));
     TapTo(*this, "reject", "GdprRejectAgreementDialog");
     TapTo(*this, "reject", "GdprDeleteSuccessDialog");
     Tap("quit");

@@ -65,7 +65,8 @@ nlohmann::json TableOf(std::vector<Entry> entries, const Entry& player) {
 
 }  // namespace
 
-Rankings::Rankings(Context& context) : m_Profile(context.records, "profile") {
+Rankings::Rankings(Context& context, Consent& consent) : m_Consent(consent), m_Profile(context.records, "profile") {
+    consent.OnAgreed([this] { m_Profile.Flush(); });
     Switchboard& board = context.board;
     board.OnMessage(MsgCode::MSG_REQUEST_UPDATE_USER, [this](const Message& request) { ChangeProfile(request); });
     board.OnMessage(MsgCode::MSG_REQUEST_UPLOAD_SCORE, [this](const Message& upload) { TakeScore(upload); });
@@ -76,8 +77,15 @@ void Rankings::SendProfile() {
     Send(kEventManager, {MsgCode::MSG_RESULT_UPDATE_USER, m_Profile->avatar, 0, m_Profile->name});
 }
 
+// Until the player agrees to it, nothing about them is written down, and the profile lasts only for this run.
+template <class Change>
+void Rankings::Edit(Change change) {
+    if (!m_Consent.AllowsKeeping()) return m_Profile.Hold(change);
+    m_Profile.Update(change);
+}
+
 void Rankings::ChangeProfile(const Message& request) {
-    m_Profile.Update([&request](Profile& profile) {
+    Edit([&request](Profile& profile) {
         profile.avatar = std::clamp(request.arg1, 1, kAvatarCount);
         if (const std::string name = CleanName(request.extra); !name.empty()) profile.name = name;
     });
@@ -98,7 +106,7 @@ std::optional<Rankings::Ranking> Rankings::Identify(int kind, const std::string&
 
 double Rankings::AllTimeProgress() {
     const int64_t now = engine::GetClock().WallMillis();
-    if (m_Profile->firstSeen == 0) m_Profile.Update([now](Profile& profile) { profile.firstSeen = now; });
+    if (m_Profile->firstSeen == 0) Edit([now](Profile& profile) { profile.firstSeen = now; });
     const double days = std::max(engine::TimeSpan::FromMillis(now - m_Profile->firstSeen).TotalDays(), 0.0);
     return days / (days + kAllTimeHalfWayDays);
 }
@@ -107,7 +115,7 @@ double Rankings::AllTimeProgress() {
 void Rankings::TakeScore(const Message& upload) {
     const std::optional<Ranking> ranking = Identify(upload.arg2, upload.extra);
     if (!ranking || (upload.arg1 <= 0 && !m_Profile->scores.contains(ranking->name))) return;
-    m_Profile.Update([&](Profile& profile) { profile.scores[ranking->name] = {ranking->period, upload.arg1}; });
+    Edit([&](Profile& profile) { profile.scores[ranking->name] = {ranking->period, upload.arg1}; });
 }
 
 void Rankings::SendRanking(const Message& request) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/base/context.h"
+#include "host/consent.h"
 #include "host/tournament/opponents.h"
 
 namespace host {
@@ -28,7 +29,7 @@ public:
         std::map<std::string, Score> scores;
     };
 
-    explicit Rankings(Context& context);
+    Rankings(Context& context, Consent& consent);
 
     void SendProfile();
 
@@ -36,11 +37,14 @@ private:
     struct Ranking;
 
     static std::optional<Ranking> Identify(int kind, const std::string& id);
+    template <class Change>
+    void Edit(Change change);
     double AllTimeProgress();
     void ChangeProfile(const Message& request);
     void TakeScore(const Message& upload);
     void SendRanking(const Message& request);
 
+    Consent& m_Consent;
     Record<Profile> m_Profile;
 };
 

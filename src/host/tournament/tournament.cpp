@@ -58,10 +58,10 @@ double ClockLead() {
 
 }  // namespace
 
-Tournament::Tournament(Context& context, const BundleShelf& shelf, std::filesystem::path levelsFolder)
+Tournament::Tournament(Context& context, Consent& consent, const BundleShelf& shelf, std::filesystem::path levelsFolder)
     : m_Shelf(shelf),
       m_LevelsFolder(std::move(levelsFolder)),
-      m_Rankings(context),
+      m_Rankings(context, consent),
       m_Joined(context.records, "joined") {
     Switchboard& board = context.board;
     board.OnMessage(MsgCode::MSG_REQUEST_AUTHORIZE_USER, [this](auto&) { SignIn(); });

@@ -13,7 +13,7 @@ namespace host {
 
 class Tournament {
 public:
-    Tournament(Context& context, const BundleShelf& shelf, std::filesystem::path levelsFolder);
+    Tournament(Context& context, Consent& consent, const BundleShelf& shelf, std::filesystem::path levelsFolder);
 
 private:
     void SignIn();

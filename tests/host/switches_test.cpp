@@ -146,6 +146,23 @@ TEST_F(HostSwitches, TheProfileIsWrittenOnlyOnceThePlayerAgrees) {
     EXPECT_FALSE(exists(m_Folder / "host"));
 }
 
+// The game's start-up dialogs wait for the answer, however the player gives it.
+TEST_F(HostSwitches, EveryRequestForTheNewsWindowIsAnswered) {
+    for (const auto& [feed, button] : {std::pair{false, "host_confirm"}, {false, "back"}, {true, "back"}}) {
+        m_HostOptions.settings.newsFeed = feed;
+        StartHost();
+        Tell("checkFloatWindowPermission");
+        if (std::string_view(button) == "back") {
+            Wait(0.3);
+            Back();
+            Wait(0.3);
+        } else {
+            Choose(button);
+        }
+        EXPECT_THAT(Heard("GameMain"), Contains(HostMessage{MSG_GOT_ALERT_WINDOW_PERMISSION, 0, 0})) << feed << button;
+    }
+}
+
 TEST_F(HostSwitches, APretendedUpdateTakesEffectAtTheNextStart) {
     const auto announced = [this] {
         return nlohmann::json::parse(Fetch(m_DesktopHost->ServerAddress() + "/api/v1/product/versions?lang=en").body);

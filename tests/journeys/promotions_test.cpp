@@ -146,6 +146,15 @@ TEST_F(PromoJourney, ANewPlayerWithoutSettingsMeetsOnlyTheSignInReward) {
     EXPECT_EQ(TextOf("coin_text"), "175");
 }
 
+TEST_F(PromoJourney, ANewsOfferWithTheFeedSwitchedOffStillLeadsToTheSignIn) {
+    support::UseDesktopHost(*this);
+    Options().settings.host.paidChannel = Options().settings.host.ab.newsOffer = true;
+    Await("GuideInfoFlowDialog");
+    Tap("btn_continue");
+    AnswerHostPanel(*this, "host_confirm");
+    Await(kSignIn);
+}
+
 TEST_F(PromoJourney, TheHostsVideoDoublesASignInWithoutAnySettings) {
     support::UseDesktopHost(*this);
     Set(KeyDef::GD_UPDATE_SIGN_IN, 1);

@@ -41,6 +41,11 @@ const Edition& TodaysEdition() {
     return kEditions[static_cast<size_t>(Today()) % std::size(kEditions)];
 }
 
+// The game hears of a refusal too, since its start-up dialogs wait for the answer.
+void SendPermission(bool granted) {
+    Send(kGameMain, {MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION, 0, granted});
+}
+
 }  // namespace
 
 NewsFeed::NewsFeed(Context& context) : m_Context(context), m_State(context.records, "news") {
@@ -61,16 +66,16 @@ NewsFeed::NewsFeed(Context& context) : m_Context(context), m_State(context.recor
 void NewsFeed::AskPermission() {
     if (!m_Context.settings.newsFeed) {
         return m_Context.panels.ShowNotice("NEWS", "dictionary",
-                                           "There is no news feed unless the settings file switches it on.");
+                                           "There is no news feed unless the settings file switches it on.",
+                                           [] { SendPermission(false); });
     }
     constexpr char kQuestion[] = "May Lexivo show a daily quiz with its news? It stays inside the game.";
     m_Context.panels.Ask("NEWS WINDOW", "dictionary", kQuestion, "ALLOW", [this](bool yes) { SetPermission(yes); });
 }
 
-// The game hears of a refusal too, since its start-up dialogs wait for the answer.
 void NewsFeed::SetPermission(bool allowed) {
     m_State.Update([allowed](State& state) { state.permitted = state.switchedOn = allowed; });
-    Send(kGameMain, {MsgCode::MSG_GOT_ALERT_WINDOW_PERMISSION, 0, m_State->permitted});
+    SendPermission(m_State->permitted);
 }
 
 void NewsFeed::Open() {

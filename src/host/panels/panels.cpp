@@ -34,8 +34,8 @@ Panel& Panels::OpenMessage(const std::string& name, std::string title, const std
     return Open(name).SetPicture(item).SetText("title", std::move(title)).SetText("message", std::move(message));
 }
 
-void Panels::ShowNotice(std::string title, const std::string& item, std::string message) {
-    OpenMessage("Notice", std::move(title), item, std::move(message)).OnCancel("host_confirm");
+void Panels::ShowNotice(std::string title, const std::string& item, std::string message, Panel::Action onClose) {
+    OpenMessage("Notice", std::move(title), item, std::move(message)).OnCancel("host_confirm", std::move(onClose));
 }
 
 void Panels::Ask(std::string title, const std::string& item, std::string message, std::string confirmLabel,

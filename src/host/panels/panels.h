@@ -16,8 +16,8 @@ public:
     Panel& Open(const std::string& name);
     engine::Object& AddStrip(const std::string& name);
 
-    // A picture from UIRes/Items, a few words and "host_confirm".
-    void ShowNotice(std::string title, const std::string& item, std::string message);
+    // A picture from UIRes/Items, a few words and "host_confirm". `onClose` runs however the player closes it.
+    void ShowNotice(std::string title, const std::string& item, std::string message, Panel::Action onClose = {});
     // The same with "host_cancel" beside it. `answer` hears whether the player confirmed.
     void Ask(std::string title, const std::string& item, std::string message, std::string confirmLabel,
              const std::function<void(bool)>& answer);

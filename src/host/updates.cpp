@@ -61,7 +61,9 @@ void Updates::OpenStorePage(bool toUpdate) {
     }
     constexpr char kOffer[] = "Nothing is installed. The game closes, and calls itself the new version from then on.";
     const auto onAnswer = [this](bool confirmed) {
-        if (confirmed && m_PretendedUpdate.Update([](bool& done) { done = true; })) engine::Quit();
+        if (!confirmed) return;
+        if (m_PretendedUpdate.Update([](bool& done) { done = true; })) return engine::Quit();
+        m_Context.panels.ShowNotice("NOT UPDATED", "rocket", "The update could not be saved. Is the disk full?");
     };
     m_Context.panels.Ask("TEST UPDATE", "rocket", kOffer, "UPDATE", onAnswer);
 }

@@ -189,6 +189,7 @@ private:
 };
 
 TEST_F(HostStore, AnUnreadableLedgerIsNeitherMovedNorWrittenOver) {
+    m_HostOptions.settings.developerPanel = true;
     StartHost();
     Buy(m_NoAds);
     const std::filesystem::path ledger = m_Folder / "host/ledger.json";
@@ -203,6 +204,10 @@ TEST_F(HostStore, AnUnreadableLedgerIsNeitherMovedNorWrittenOver) {
     EXPECT_EQ(TextOf("title"), "NOT BOUGHT");
     Choose("host_confirm");
     EXPECT_THAT(Buy(m_Coins), Contains(m_Coins.Owned()));
+    Send(MSG_SHOW_GOLDEN_FINGER_VIA_HOLVEN);
+    Choose("host_refund");
+    EXPECT_EQ(TextOf("status"), "The refund could not be saved.");
+    Choose("host_cancel");
 
     powerless.reset();
     EXPECT_EQ(engine::ReadFile(ledger), bought);

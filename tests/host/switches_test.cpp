@@ -232,6 +232,28 @@ TEST_F(HostSwitches, PlayMoneyComesFromDrawsAndOnceFromEachChapter) {
     EXPECT_EQ(AppUtils::GetFortelloPoint(), 100);
 }
 
+TEST_F(HostSwitches, WhatCannotBeSavedIsNeverReportedAsDone) {
+    ASSERT_TRUE(engine::WriteFileAtomically(m_Folder / "host", "a file where the folder should be"));
+    StartWithEverything();
+    Send(MSG_REQUEST_LEVEL_REWARD, 3, 27);
+    EXPECT_THAT(Heard("TopLevels"), IsEmpty());
+    for (const auto& [opening, button, title] : {std::tuple{MSG_OPEN_GAME_NEWS, "host_answer_1", "NOT SAVED"},
+                                                 {MSG_TURN_TO_GP_VIA_HOLVEN, "host_confirm", "NOT UPDATED"}}) {
+        Send(opening, 1);
+        Choose(button);
+        EXPECT_EQ(TextOf("title"), title) << button;
+        Back();
+        Wait(0.3);
+    }
+    AppUtils::ShowFortelloSlot();
+    Choose("host_draw");
+    EXPECT_EQ(TextOf("title"), "NOT SAVED");
+    EXPECT_FALSE(m_Engine->WantsToQuit());
+    EXPECT_THAT(Heard("GameMain"),
+                testing::Not(Contains(Field(&HostMessage::what, testing::AnyOf(MSG_MINI_WINDOW_GAME_GET_REWARD,
+                                                                               MSG_MINI_WINDOW_GAME_GET_ANSWER)))));
+}
+
 TEST_F(HostSwitches, TheDeveloperPanelSendsWhatWasTyped) {
     StartWithEverything();
     Send(MSG_SHOW_GOLDEN_FINGER_VIA_HOLVEN);

@@ -51,10 +51,10 @@ public:
     bool Update(Change change) {
         if (!m_Writable && !m_Held) Load();
         T changed = Get();
+        if (!m_Writable) return false;
         change(changed);
         const nlohmann::json json = changed;
-        const bool unchanged = !m_Held && json == nlohmann::json(m_Value);
-        if (!unchanged && (!m_Writable || !m_Records.Save(m_Name, json))) return false;
+        if ((m_Held || json != nlohmann::json(m_Value)) && !m_Records.Save(m_Name, json)) return false;
         m_Value = std::move(changed);
         m_Held = false;
         return true;

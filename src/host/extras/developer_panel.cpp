@@ -45,8 +45,7 @@ void DeveloperPanel::Open() {
         .OnPress("host_solver_on", [&panel] { SendCommand(panel, "switch_fast_finish_level", 1); })
         .OnPress("host_solver_off", [&panel] { SendCommand(panel, "switch_fast_finish_level", 0); })
         .OnPress("host_refund", [this, &panel] {
-            m_Store.RefundAll();
-            panel.SetText("status", "Done.");
+            panel.SetText("status", m_Store.RefundAll() ? "Done." : "The refund could not be saved.");
         });
 }
 

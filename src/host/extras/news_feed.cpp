@@ -95,11 +95,15 @@ void NewsFeed::Open() {
 }
 
 void NewsFeed::Settle(bool correct) {
-    m_State.Update([correct](State& state) {
+    const bool saved = m_State.Update([correct](State& state) {
         state.lastQuizDay = Today();
         state.unpaidCoins += correct ? kCoinsForTheAnswer : kCoinsForTrying;
         state.answer = correct ? "" : TodaysEdition().choices[TodaysEdition().correct];
     });
+    if (!saved) {
+        return m_Context.panels.ShowNotice("NOT SAVED", "dictionary",
+                                           "The answer could not be saved. Is the disk full?");
+    }
     SendUnpaidReward();
 }
 

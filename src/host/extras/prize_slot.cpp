@@ -42,7 +42,11 @@ void PrizeSlot::Draw(Panel& panel) {
     // A generator of its own leaves the game's seeded sequence alone.
     engine::Random random(engine::GetClock().WallMillis());
     const int cents = kPrizeCents[random.Range(0, static_cast<int>(kPrizeCents.size()))];
-    m_Wallet.Update([cents](Wallet& wallet) { wallet.cents += cents; });
+    if (!m_Wallet.Update([cents](Wallet& wallet) { wallet.cents += cents; })) {
+        panel.CloseWith({});
+        return m_Context.panels.ShowNotice("NOT SAVED", "chest_gold_closed",
+                                           "The prize could not be saved. Is the disk full?");
+    }
     panel.SetText("prize", "$" + Amount(cents));
     panel.Child("before").SetActive(false);
     panel.Child("after").SetActive(true);
@@ -55,10 +59,11 @@ void PrizeSlot::ShowBalance() {
                     Amount(m_Wallet->cents), m_Wallet->points));
 }
 
-// The game asks again until it has heard an answer, so a chapter may be asked for twice.
+// The game asks again until it has heard an answer, so a chapter may be asked for twice, and a reward that cannot be
+// saved is better not answered.
 void PrizeSlot::RewardChapter(int cashId, int levelId) {
     const bool inCash = cashId > 0;
-    m_Wallet.Update([=](Wallet& wallet) {
+    const bool saved = m_Wallet.Update([=](Wallet& wallet) {
         if (!wallet.rewardedLevels.insert(levelId).second) return;
         if (inCash) {
             wallet.cents += kChapterCents;
@@ -66,6 +71,7 @@ void PrizeSlot::RewardChapter(int cashId, int levelId) {
             wallet.points += kChapterPoints;
         }
     });
+    if (!saved) return;
     Send(kChapterList, {MsgCode::MSG_RESULT_LEVEL_REWARD, cashId, levelId,
                         inCash ? Amount(kChapterCents) : std::to_string(kChapterPoints)});
 }

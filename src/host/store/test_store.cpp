@@ -67,12 +67,14 @@ void TestStore::Buy(const Product& product, int index) {
     if (index >= 0) Send(kBillingManager, {MsgCode::MSG_IAP_UPLOAD_PURCHASES, index});
 }
 
+// What is used up leaves no trace in the ledger.
 bool TestStore::Enter(const Product& product) {
+    if (product.consumable && !product.IsSubscription()) return true;
     return m_Ledger.Update([&product](Ledger& ledger) {
         if (product.IsSubscription()) {
             ledger.subscription = product.id;
             ledger.subscriptionEnd = engine::FromLocal(engine::Now().AddDays(product.days));
-        } else if (!product.consumable) {
+        } else {
             ledger.owned.insert(product.id);
         }
     });
@@ -98,11 +100,12 @@ void TestStore::Restore() {
     for (const Product& product : m_Products.All()) Report(product);
 }
 
-void TestStore::RefundAll() {
-    if (!m_Ledger.Update([](Ledger& ledger) { ledger = {}; })) return;
+bool TestStore::RefundAll() {
+    if (!m_Ledger.Update([](Ledger& ledger) { ledger = {}; })) return false;
     m_ToldOfSubscription = false;
     Restore();
     Send(kBillingManager, {MsgCode::MSG_IAP_CLEAN_REMOVE_ADS});
+    return true;
 }
 
 void TestStore::WatchSubscription() {

@@ -22,8 +22,8 @@ public:
 
     explicit TestStore(Context& context);
 
-    // Takes back everything that was bought, as a refund would.
-    void RefundAll();
+    // Takes back everything that was bought, as a refund would; false when that cannot be saved.
+    bool RefundAll();
 
 private:
     void Offer(const Message& request);

@@ -382,6 +382,11 @@ TEST_F(DailyChallenge, OnlyADayOfThisMonthCanBeChosen) {
     EXPECT_EQ(ChosenDay(), March(13));
     tapCell(DayCell(5));
     EXPECT_EQ(ChosenDay(), March(5));
+    // A day still to come may be played early, but once left it is only a number again.
+    tapCell(DayCell(20));
+    tapCell(DayCell(5));
+    EXPECT_FALSE(DayCell(20).Descendant("bg_before").IsActiveSelf());
+    EXPECT_TRUE(DayCell(12).Descendant("bg_before").IsActiveSelf());
 
     EXPECT_FALSE(IsVisible("next_month"));
     TapAndWait("prev_month");

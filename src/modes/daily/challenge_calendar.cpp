@@ -173,8 +173,10 @@ Object* ChallengeCalendar::GetValidDayItem() const {
     return nullptr;
 }
 
-void ChallengeCalendar::ChangeDayItemChooseState(Object& cell, bool choose) {
-    cell.Descendant("bg_before").SetActive(!choose && !cell.Descendant("star").IsActiveSelf());
+// A day left unchosen looks as it did before: marked as open only once it has come and until it is won.
+void ChallengeCalendar::ChangeDayItemChooseState(Object& cell, bool choose) const {
+    const bool hasCome = SceneUtil::GetTagData(cell) <= mTodayHash;
+    cell.Descendant("bg_before").SetActive(!choose && hasCome && !cell.Descendant("star").IsActiveSelf());
     cell.Descendant("bg_today").SetActive(choose);
 }
 

@@ -42,7 +42,7 @@ private:
     void ChooseOpenDay();
     void CheckIfDayChange();
     Object* GetValidDayItem() const;
-    static void ChangeDayItemChooseState(Object& cell, bool choose);
+    void ChangeDayItemChooseState(Object& cell, bool choose) const;
     void UpdateStartButton(int dayHash);
 
     Ref<Object> m_Calendar1;

@@ -119,6 +119,8 @@ private:
     bool TryToLand(MatrixLetter& letter);
     void Settle();
 
+    // A tile keeps its flag after its hint has been played past, but only the hint on show lights up again after a
+    // touch or a wrong word.
     bool IsHinted(const MatrixLetter& letter) const { return isInHint && letter.IsHint(); }
     void RetraceWord();
     void ShowHandGuide();

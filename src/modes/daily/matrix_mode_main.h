@@ -113,7 +113,9 @@ private:
     void ShowShop();
     void ShowNormalProps();
     static void ShowProp(const Prop& prop, std::string_view icon, bool withPrice);
+    // With the saved coins, or with what the player has left.
     void updatePropTextColor();
+    void updatePropTextColor(int restCoin);
     void setPropTimeState(PropState state);
     void setPropShuffleState(PropState state);
     void ClearFreePropState();

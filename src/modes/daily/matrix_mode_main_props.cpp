@@ -84,7 +84,7 @@ bool MatrixModeMain::ConsumeCoin(int costCoin) {
     if (coins < costCoin) return false;
     GameData::GetInstance().SetInt(KeyDef::GD_COINS, coins - costCoin);
     UpdateCoinText();
-    updatePropTextColor();
+    updatePropTextColor(coins - costCoin);
     return true;
 }
 
@@ -109,9 +109,13 @@ void MatrixModeMain::ShowProp(const Prop& prop, std::string_view icon, bool with
 }
 
 void MatrixModeMain::updatePropTextColor() {
-    const int restCoin = CoinUtil::GetCoins();
+    updatePropTextColor(CoinUtil::GetCoins());
+}
+
+void MatrixModeMain::updatePropTextColor(int restCoin) {
     SceneUtil::SetColor(m_PropHint.price->Descendant("hint_price_text"),
                         ColorUtil::HexToColor(restCoin < m_PropHint.cost ? "#ff1a1a" : "#ffffff"));
+    // Time that has been bought for this game stays shown as used, whatever the coins.
     if (restCoin < m_PropTime.cost && !mUseTimeProp) setPropTimeState(PropState::TooFewCoins);
     if (restCoin < m_PropShuffle.cost) {
         setPropShuffleState(PropState::TooFewCoins);

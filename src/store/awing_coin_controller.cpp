@@ -38,7 +38,9 @@ void AwingCoinController::OnUpdate() {
         CallLater(kRemovalDelay, [this] { Remove(); });
         return;
     }
-    // The count moves on first, so that a listener that throws is not told again.
+    // The count moves on first, so that a listener that throws is not told again. A flight too short to leave the
+    // usual samples after the arrival arrives at its first step, since the count begins at 1 and a coin that never
+    // arrived would keep its dialog open.
     const bool arrives = mCount == std::max(samples - kSamplesLeftOnArrival, 1);
     GetObject().SetLocalPosition(point[mCount++]);
     if (!arrives) return;

@@ -82,9 +82,12 @@ void AdManager::OnCreate() {
 void AdManager::StartLoadAd() {
     if (BillingManager::isRemovedAd()) return;
     Load({AD_START_GAME_FULL_SCREEN, AD_GAME_BOTTOM_BANNER, AD_LEVEL_START_FULL_SCREEN});
-    CallLater(kLateLoadDelay, [] {
-        Load({AD_LEVEL_OVER_FULLSCREEN, AD_QUIT_GAME_FULL_SCREEN, AD_BACK_GAME_FULL_SCREEN});
-    });
+    CallLater(kLateLoadDelay, [this] { LoadFullScreenAdDelay(); });
+}
+
+// These load even when the adverts have been bought away meanwhile; none of them is shown then.
+void AdManager::LoadFullScreenAdDelay() {
+    Load({AD_LEVEL_OVER_FULLSCREEN, AD_QUIT_GAME_FULL_SCREEN, AD_BACK_GAME_FULL_SCREEN});
 }
 
 void AdManager::HandleMessage(const std::string& msgString) {

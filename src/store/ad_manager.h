@@ -105,6 +105,8 @@ protected:
 
 private:
     void StartLoadAd();
+    // The adverts that are not needed at once.
+    void LoadFullScreenAdDelay();
     void showWatchVideoLoadingDialog(AwingChestController* controler);
     // Gives back the chest that was waiting, if any.
     Ref<AwingChestController> StopWaitingForVideo();

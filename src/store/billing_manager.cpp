@@ -76,6 +76,10 @@ void BillingManager::Expose(Methods& methods) {
 }
 
 void BillingManager::OnCreate() {
+    QueryAll();
+}
+
+void BillingManager::QueryAll() {
     for (int index = 0; const Product& product : ProductTable::All())
         AppUtils::SendHostMessage(MsgCode::MSG_IAP_START_QUERY, index++, 0, product.id);
 }

@@ -84,6 +84,8 @@ protected:
     void OnStart() override;
 
 private:
+    // Has the host report every product of the table that the player owns.
+    static void QueryAll();
     static void OnOwned(const Message& notice);
     void OnNotOwned(const Message& notice);
     static void GrantProduct(int skuIndex);

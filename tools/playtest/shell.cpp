@@ -90,7 +90,11 @@ Json Tree(Player& player, const Json&) {
         Json& entry = list.emplace_back(Json{{"path", seen.path}});
         for (const float side : {rect.min.x, rect.min.y, rect.Width(), rect.Height()})
             entry["rect"].push_back(std::lround(side));
-        if (seen.text) entry["text"] = *seen.text;
+        if (seen.text) {
+            entry["text"] = *seen.text;
+            entry["fontSize"] = std::round(seen.fontSize * 10) / 10;
+            if (seen.cut) entry["cut"] = true;
+        }
         if (seen.button) entry["button"] = true;
     }
     return list;

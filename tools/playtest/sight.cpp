@@ -63,11 +63,24 @@ private:
 
         const auto* text = object.TryGet<engine::Text>();
         const auto* button = object.TryGet<engine::Button>();
+        const bool showsText = text && text->IsEnabled();
+        float fontSize = 0;
+        bool cut = false;
+        if (showsText) {
+            const engine::TextLayout& layout = text->Layout();
+            for (const auto& character : layout.characters) {
+                if (character.drawn && (fontSize == 0 || character.fontSize < fontSize)) fontSize = character.fontSize;
+            }
+            cut = !layout.characters.empty() && layout.characters.back().code == U'\u2026' &&
+                  !text->GetText().ends_with("\u2026");
+        }
         m_Seen.push_back({.object = object,
                           .path = object.Path(),
                           .rect = Rect::FromSize(Flipped({bounds.min.x, bounds.max.y}), bounds.Size()),
                           .center = Flipped(bounds.Intersection(state.clip).Center()),
-                          .text = text && text->IsEnabled() ? std::optional(text->GetText()) : std::nullopt,
+                          .text = showsText ? std::optional(text->GetText()) : std::nullopt,
+                          .fontSize = fontSize,
+                          .cut = cut,
                           .button = button && button->IsEnabled(),
                           .sortingOrder = state.sortingOrder});
     }

@@ -19,6 +19,9 @@ struct Seen {
     // The middle of the part that is not clipped away.
     engine::Vec2 center{0};
     std::optional<std::string> text;
+    // Of a text: its smallest letter in its own units, once shrunk to fit, and whether it had to be cut short.
+    float fontSize = 0;
+    bool cut = false;
     bool button = false;
     int sortingOrder = 0;
 };

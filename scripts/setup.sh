@@ -32,7 +32,14 @@ install_packages() {
     if ((${#missing[@]} == 0)); then return; fi
 
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
-    if ((EUID != 0)); then apt=(sudo "${apt[@]}"); fi
+    if ((EUID != 0)); then
+        # Debian leaves sudo out when the installation was given a root password.
+        if ! command -v sudo >/dev/null; then
+            say "Lexivo needs packages that are not installed yet. As root, run: apt-get install ${missing[*]}"
+            exit 1
+        fi
+        apt=(sudo "${apt[@]}")
+    fi
     say "Installing ${missing[*]}"
     # One unreachable source fails the update, though the others may have all that is needed.
     "${apt[@]}" update || true
@@ -53,6 +60,14 @@ job_count() {
 # build <preset> <its folder> <target>
 build() {
     local preset=$1 folder=$root/$2 target=$3
+    # A build folder names its own path throughout, so one that came along when the checkout was moved or copied is
+    # of no use: it only stops CMake.
+    local made_in
+    made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$folder/CMakeCache.txt" 2>/dev/null || true)
+    if [[ -n $made_in && ! $made_in -ef $folder ]]; then
+        say "$folder was made in $made_in. Building afresh."
+        rm -rf "$folder"
+    fi
     # Once it is configured, the build itself notices when that has to be done again.
     if [[ ! -f $folder/build.ninja ]]; then cmake -S "$root" --preset "$preset"; fi
     cmake --build "$folder" --target "$target" --parallel "$(job_count)"

@@ -31,22 +31,22 @@ install_packages() {
     mapfile -t missing < <(missing_packages)
     if ((${#missing[@]} == 0)); then return; fi
 
+    say "Installing ${missing[*]}"
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
     if ((EUID != 0)); then
-        # Debian leaves sudo out when the installation was given a root password.
-        if ! command -v sudo >/dev/null; then
-            say "Lexivo needs packages that are not installed yet. As root, run: apt-get install ${missing[*]}"
-            exit 1
-        fi
+        # Debian leaves sudo out when the installation was given a root password. Asking for the password once, here,
+        # keeps a refusal from being repeated for the update and again for the installation.
+        if ! command -v sudo >/dev/null || ! sudo --validate; then cannot_install "${missing[@]}"; fi
         apt=(sudo "${apt[@]}")
     fi
-    say "Installing ${missing[*]}"
     # One unreachable source fails the update, though the others may have all that is needed.
     "${apt[@]}" update || true
-    if ! "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"; then
-        say "Could not install the packages. As root, run: apt-get install ${missing[*]}"
-        exit 1
-    fi
+    if ! "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"; then cannot_install "${missing[@]}"; fi
+}
+
+cannot_install() {
+    say "Could not install the packages. As root, run: apt-get install $*"
+    exit 1
 }
 
 # CMAKE_BUILD_PARALLEL_LEVEL if it is set. Otherwise one job a core, as far as there is a gigabyte of memory for each.

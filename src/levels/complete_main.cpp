@@ -20,8 +20,12 @@ constexpr float kRatePromptDelay = 0.5f;
 constexpr float kSubscriptionDelay = 0.75f;
 constexpr float kFortelloDelay = 1;
 
-constexpr int kButtonsY = 312;
-constexpr int kButtonsYOverBanner = 370;
+// Without a banner the lowest button keeps this much of the screen's foot clear; a taller banner lifts the buttons by
+// the difference.
+constexpr float kClearBelowButtons = 148;
+constexpr float kButtonsOverBanner = 40;
+// Kept between the buttons and the chapter's card above them.
+constexpr float kGapUnderCard = 60;
 
 constexpr int kMostRatePrompts = 3;
 constexpr int64_t kRatePromptIntervalMs = 2 * 24 * 60 * 60 * 1000;
@@ -48,6 +52,15 @@ void CompleteMain::Bind(Fields& fields) {
 
 void CompleteMain::OnCreate() {
     LayerMain::OnCreate();
+    mAwardY = Child("award").AnchoredPosition().y;
+    mTripY = Child("trip").AnchoredPosition().y;
+    Object& buttons = Child("buttons");
+    mButtonsY = buttons.AnchoredPosition().y;
+    const Object& next = buttons.Descendant("next");
+    const Object& collect = buttons.Descendant("btn_collect");
+    mButtonsReach =
+        std::max(next.AnchoredPosition().y + next.Size().y / 2,
+                 collect.Parent()->AnchoredPosition().y + collect.AnchoredPosition().y + collect.Size().y / 2);
     AdManager::AddADUpdateListener({this, &CompleteMain::OnADUpdate});
     BillingManager::AddPurchaseUpdateListener({this, &CompleteMain::OnPurchaseUpdate});
 }
@@ -77,7 +90,22 @@ bool CompleteMain::HandleMessage(const Message& msg) {
 
 bool CompleteMain::OnBannerChange(int bannerHeight) {
     Object& buttons = Child("buttons");
-    buttons.SetAnchoredPosition({buttons.AnchoredPosition().x, bannerHeight != 0 ? kButtonsYOverBanner : kButtonsY});
+    const float lift = std::max(0.0f, static_cast<float>(bannerHeight) + kButtonsOverBanner - kClearBelowButtons);
+    buttons.SetAnchoredPosition({buttons.AnchoredPosition().x, mButtonsY + lift});
+
+    // Where the lifted buttons would reach the chapter's card, the award and the card shrink towards the title's top.
+    // Heights here are from the middle of the screen.
+    Object& award = Child("award");
+    Object& trip = Child("trip");
+    const Object& ribbon = award.Descendant("ribbon");
+    const float buttonsTop = -GetObject().Size().y / 2 + mButtonsY + lift + mButtonsReach;
+    const float top = mAwardY + ribbon.AnchoredPosition().y + ribbon.Size().y / 2;
+    const float bottom = mTripY - trip.Size().y / 2;
+    const float scale = std::clamp((top - buttonsTop - kGapUnderCard) / (top - bottom), 0.0f, 1.0f);
+    for (const auto& [object, y] : {std::pair{&award, mAwardY}, {&trip, mTripY}}) {
+        object->SetScale(scale);
+        object->SetAnchoredPosition({object->AnchoredPosition().x, top + (y - top) * scale});
+    }
     return true;
 }
 

@@ -68,6 +68,11 @@ private:
     bool isAfterVideo = false;
     // A result has come while the screen's push was still waiting its turn.
     bool m_ResultIsWaiting = false;
+    // As the template places them, and how far the taller of the two sets of buttons reaches above their middle.
+    float mAwardY = 0;
+    float mTripY = 0;
+    float mButtonsY = 0;
+    float mButtonsReach = 0;
 };
 
 }  // namespace lexivo

@@ -113,15 +113,7 @@ TEST_F(CrosswordProps, TheDevelopersButtonSolvesTheBoard) {
     support::TapTo(*this, "golden_finger", "Complete");
 }
 
-struct BannerCase {
-    engine::Vec2i window;
-    // In window pixels, as the host reports it.
-    int banner;
-};
-
-void PrintTo(const BannerCase& c, std::ostream* out) {
-    *out << c.window.x << "x" << c.window.y;
-}
+using support::BannerCase;
 
 class CrosswordBanner : public CrosswordTest, public testing::WithParamInterface<BannerCase> {};
 

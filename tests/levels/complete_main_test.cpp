@@ -157,5 +157,36 @@ TEST_F(LevelComplete, OffersTheSubscriptionOnceToAPaidInstall) {
     EXPECT_EQ(Reopen(1), "Complete");
 }
 
+using support::BannerCase;
+
+class LevelCompleteBanner : public LevelComplete, public testing::WithParamInterface<BannerCase> {};
+
+// A chapter's last level shows the taller set of buttons. A small window's banner is tall for its canvas.
+TEST_P(LevelCompleteBanner, KeepsEveryButtonAboveItAndOffTheCardAndTheTitle) {
+    const BannerCase& c = GetParam();
+    Options().size = c.window;
+    ReachHomeAfter(3);
+    Open(3, 10);
+    support::ShowBanner(*this, c.banner);
+    Wait(3);
+
+    const engine::Rect card = See("Complete/trip").rect;
+    const engine::Rect title = See("Complete/award/ribbon").rect;
+    std::vector<playtest::Seen> buttons;
+    for (playtest::Seen& seen : Tree())
+        if (seen.button && seen.path.starts_with("/Canvas/Layers/Complete/")) buttons.push_back(std::move(seen));
+    ASSERT_TRUE(IsVisible("btn_collect") && IsVisible("next2"));
+    for (const playtest::Seen& button : buttons) {
+        EXPECT_LE(button.rect.max.y, c.Top()) << button.path;
+        for (const engine::Rect& part : {card, title})
+            EXPECT_TRUE(button.rect.Intersection(part).IsEmpty()) << button.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LevelCompleteBanner,
+                         testing::Values(BannerCase{{1080, 1920}, 150}, BannerCase{{540, 960}, 100},
+                                         BannerCase{{480, 800}, 100}, BannerCase{{1600, 1000}, 100}),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace lexivo

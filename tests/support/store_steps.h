@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "playtest/player.h"
 
@@ -22,6 +23,19 @@ playtest::HostMessage FinishVideo(playtest::Player& game);
 // Reports the banner as loaded and then as shown. The height is in window pixels.
 void ShowBanner(playtest::Player& game, int height = 150);
 void CloseBanner(playtest::Player& game);
+
+// A window and the height of its banner, for tests of the room that screens leave for it.
+struct BannerCase {
+    engine::Vec2i window;
+    // In window pixels, as the host reports it.
+    int banner;
+
+    float Top() const { return static_cast<float>(window.y - banner); }
+};
+
+inline void PrintTo(const BannerCase& c, std::ostream* out) {
+    *out << c.window.x << "x" << c.window.y;
+}
 
 // Lets the purchase that the game has started go through, and gives back its request: arg1 is the sku index, arg2 the
 // item type, extra the product's id.

@@ -13,6 +13,10 @@ namespace {
 constexpr std::array kProducts{BillingManager::PIGGY_BANK_SKU_INDEX_8, BillingManager::PIGGY_BANK_SKU_INDEX_45,
                                BillingManager::PIGGY_BANK_SKU_INDEX_50, BillingManager::PIGGY_BANK_SKU_INDEX_150};
 
+// The coin bar's foot, and the title's art above the panel's top, lie this far below the screen's top.
+constexpr float kClearUnderTop = 230;
+constexpr float kGapOverBanner = 20;
+
 constexpr Vec2 kPigPosition{0, 293};
 constexpr Vec2 kPigAboveChoice{0, 440};
 
@@ -70,6 +74,24 @@ void PiggyBankCompleteMain::OnCreate() {
     m_BuyItem1 = Child("btn_buy_item1");
     m_BuyItem2 = Child("btn_buy_item2");
     BillingManager::AddPurchaseUpdateListener({this, &PiggyBankCompleteMain::OnPurchaseUpdate});
+    const Object& panel = Child("panel");
+    mPanelY = panel.AnchoredPosition().y;
+    mPanelHeight = panel.Size().y;
+}
+
+// Between the coin bar and the banner the panel rises as far as it must, and where it would reach the bar, it loses
+// height and its content shrinks to match. The panel's scale belongs to its entrance.
+bool PiggyBankCompleteMain::OnBannerChange(int bannerHeight) {
+    Object& panel = Child("panel");
+    const float half = GetObject().Size().y / 2;
+    const float roof = half - kClearUnderTop;
+    const float floor = -half + static_cast<float>(bannerHeight) + kGapOverBanner;
+    const float height = std::clamp(roof - floor, 0.0f, mPanelHeight);
+    const float y = std::min(std::max(mPanelY, floor + height / 2), roof - height / 2);
+    panel.SetSize({panel.Size().x, height});
+    panel.SetAnchoredPosition({panel.AnchoredPosition().x, y});
+    Child("body").SetScale(height / mPanelHeight);
+    return true;
 }
 
 void PiggyBankCompleteMain::OnShow() {

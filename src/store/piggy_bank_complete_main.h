@@ -20,6 +20,7 @@ public:
     bool HandleMessage(const Message& msg) override;
     void OnClick(Object& button) override;
     void OnBackPressed() override { Close(); }
+    bool OnBannerChange(int bannerHeight) override;
     void Bind(Fields& fields) override;
 
 protected:
@@ -68,6 +69,9 @@ private:
     std::string selectedWordCache;
     // The bank has been emptied, and its coins are on their way.
     bool isCoinAniming = false;
+    // As the template places the panel.
+    float mPanelY = 0;
+    float mPanelHeight = 0;
 };
 
 }  // namespace lexivo

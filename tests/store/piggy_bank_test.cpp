@@ -142,5 +142,31 @@ TEST_F(PiggyBankTest, PaysOnceForAnOfferWhoseNoticeComesAfterARestart) {
     EXPECT_EQ(GetInt("piggy_bank_coin"), 30);
 }
 
+class PiggyBankBanner : public support::GameTest, public testing::WithParamInterface<support::BannerCase> {};
+
+// A small window's banner is tall for its canvas, and the panel is tall.
+TEST_P(PiggyBankBanner, KeepsThePanelBetweenTheCoinBarAndTheBanner) {
+    const support::BannerCase& c = GetParam();
+    Options().size = c.window;
+    support::ReachHome(*this);
+    support::ShowBanner(*this, c.banner);
+    Set("piggy_bank_coin", 50);
+    GameMain::Instance()->PushLayer("PiggyBankComplete", Message::Obtain(MsgCode::MSG_PIGGY_BANK_ENTRANCE, 1));
+    support::WaitForLayer(*this, "PiggyBankComplete");
+    for (const char* lowest : {"btn_get_coins", "small_print"}) {
+        if (lowest == std::string_view("small_print")) support::TapTo(*this, "btn_get_coins", "PiggyBankComplete");
+        Wait(1);
+        const engine::Rect panel = See("PiggyBankComplete/panel").rect;
+        EXPECT_GE(panel.min.y, See("PiggyBankComplete/coin_bar/pill").rect.max.y) << lowest;
+        EXPECT_LE(panel.max.y, c.Top()) << lowest;
+        EXPECT_LE(See(lowest).rect.max.y, panel.max.y) << lowest;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PiggyBankBanner,
+                         testing::Values(support::BannerCase{{540, 960}, 100}, support::BannerCase{{480, 800}, 100},
+                                         support::BannerCase{{1600, 1000}, 100}),
+                         testing::PrintToStringParamName());
+
 }  // namespace
 }  // namespace lexivo

@@ -12,6 +12,8 @@ namespace lexivo {
 namespace {
 
 constexpr int kPooledRows = 7;
+// Kept between the stage's lowest controls and the banner.
+constexpr float kGapOverBanner = 20;
 // How the names begin that the server makes up for players who have not chosen one.
 constexpr char kDefaultNamePrefix[] = "Player";
 // As arg2 of MSG_START_CROSSWORD.
@@ -58,12 +60,36 @@ void WeekendEventDialog::BuildBody() {
     SceneUtil::DestroyChildren(body);
     Object& content = Instantiate(Manager().PickTemplate("content", contentTemplate), body);
     InitViewObjects(content);
+    FitStage();
     SceneUtil::AttachTapoButtonsInViewTree(content, {this, &WeekendEventDialog::OnClick});
     SetLoading(true);
     m_LevelCount = 0;
 }
 
+bool WeekendEventDialog::OnBannerChange(int bannerHeight) {
+    m_BannerHeight = static_cast<float>(bannerHeight);
+    FitStage();
+    return true;
+}
+
+// The stage is a 9:16 column in the middle of the screen. Where a banner would reach its lowest controls, it rises into
+// the room above it, and beyond that shrinks towards its top. Heights here are from the middle of the screen.
+void WeekendEventDialog::FitStage() {
+    if (!m_Stage) return;
+    const float half = GetObject().Size().y / 2;
+    const float stageHalf = m_Stage->Size().y / 2;
+    float reach = 0;  // How far below the stage's top its controls go.
+    for (const Object* row : {levelInfo.Get(), playButtons.Get(), finishText.Get()})
+        reach = std::max(reach, -row->AnchoredPosition().y + row->Size().y / 2);
+    const float floor = -half + m_BannerHeight + kGapOverBanner;
+    const float top = std::min(std::max(stageHalf, floor + reach), half);
+    const float scale = std::clamp((top - floor) / reach, 0.0f, 1.0f);
+    m_Stage->SetScale(scale);
+    m_Stage->SetAnchoredPosition({0, top - stageHalf * scale});
+}
+
 void WeekendEventDialog::InitViewObjects(Object& content) {
+    m_Stage = content.Descendant("stage");
     Object& timer = content.Descendant("timer");
     m_EndTime = timer.Descendant("end_time");
     m_StartTime = timer.Descendant("start_time");

@@ -16,6 +16,7 @@ public:
     void OnShow() override;
     bool HandleMessage(const Message& msg) override;
     void OnBackPressed() override;
+    bool OnBannerChange(int bannerHeight) override;
     void Bind(Fields& fields) override;
 
 protected:
@@ -25,6 +26,7 @@ protected:
 private:
     void BuildBody();
     void InitViewObjects(Object& content);
+    void FitStage();
     void SetLoading(bool loading);
     void UpdateTimerText();
     void LoadLevels(std::string_view levelString);
@@ -43,6 +45,7 @@ private:
     Vec2 spacing{0};
 
     // Parts of the body; null until it is first built.
+    Ref<Object> m_Stage;
     Ref<Object> m_EndTime;
     Ref<Object> m_StartTime;
     Ref<Object> m_ComingSoonText;
@@ -55,6 +58,8 @@ private:
     Ref<Object> levelInfo;
     Ref<Object> finishText;
     Ref<RecyclingList> m_List;
+    // In the layers' units; 0 without a banner.
+    float m_BannerHeight = 0;
 
     RankInfo m_Ranking;
     // Of this event; 0 until its levels have arrived.

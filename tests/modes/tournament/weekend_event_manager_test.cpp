@@ -1,6 +1,7 @@
 #include "engine/assets/sprite.h"
 #include "modes/tournament/tournament_test.h"
 #include "store/prop_util.h"
+#include "support/store_steps.h"
 
 namespace lexivo {
 namespace {
@@ -223,12 +224,26 @@ TEST_F(WeekendEvent, PlayWaitsForJoiningTheRankingAndALevelThatIsLeft) {
     EXPECT_EQ(Top(), kEventDialog);
 }
 
-// In a window of this size the banner is 100 pixels high.
-TEST_F(WeekendEvent, PlayStaysClearOfTheBannerOfASmallWindow) {
-    Options().size = {540, 960};
+class WeekendEventBanner : public WeekendEvent, public testing::WithParamInterface<support::BannerCase> {};
+
+// A small window's banner is taller for its canvas than the room that the screen keeps for it.
+TEST_P(WeekendEventBanner, PlayStaysClearOfItAndOfTheList) {
+    const support::BannerCase& c = GetParam();
+    Options().size = c.window;
     OpenRunningEvent();
-    EXPECT_LT(See("btn_play").rect.max.y, 860);
+    support::ShowBanner(*this, c.banner);
+    Wait(1);
+    const engine::Rect list = See("stage/panel/list").rect;
+    for (const char* name : {"btn_play", "level"}) {
+        const engine::Rect rect = See(name).rect;
+        EXPECT_LE(rect.max.y, c.Top()) << name;
+        EXPECT_TRUE(rect.Intersection(list).IsEmpty()) << name;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WeekendEventBanner,
+                         testing::Values(support::BannerCase{{540, 960}, 100}, support::BannerCase{{480, 800}, 100}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lexivo

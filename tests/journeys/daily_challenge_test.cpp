@@ -327,6 +327,15 @@ TEST_F(DailyChallenge, TheBannerOfASmallWindowCoversNoControl) {
         EXPECT_LT(See(name).rect.max.y, kBannerTop) << name;
 }
 
+TEST_F(DailyChallenge, ATallWindowKeepsThePlayRowUnderTheCalendar) {
+    OpenCalendar();
+    const auto gap = [&] { return See("start").rect.min.y - See("DailyChallenge/column/sheet").rect.max.y; };
+    const float usual = gap();
+    Resize({1080, 2400});
+    Step();
+    EXPECT_FLOAT_EQ(gap(), usual);
+}
+
 TEST_F(DailyChallenge, TheHiddenTestPanelDealsAnyBoard) {
     StartOrdinaryDay();
     EXPECT_FALSE(IsVisible("editor_play"));

@@ -15,7 +15,7 @@ namespace {
 constexpr char kShopEntrance[] = "5";
 constexpr int kCrosswordEntrance = 4;
 constexpr int kRateTab = 1;
-// Without a banner the row of the play button keeps this much of the screen's foot clear. A taller banner lifts the row
+// Without a banner the row of the play button keeps this much of the column's foot clear. A taller banner lifts the row
 // by the difference.
 constexpr float kClearBelowRow = 106;
 // Kept between that row and the calendar above it.
@@ -78,15 +78,18 @@ void DailyChallengeMain::OnCreate() {
 }
 
 bool DailyChallengeMain::OnBannerChange(int bannerHeight) {
-    const float lift = std::max(0.0f, static_cast<float>(bannerHeight) - kClearBelowRow);
+    // A window taller than the column has room for the banner below it.
+    const Object& column = Child("column");
+    const float room = (GetObject().Size().y - column.Size().y) / 2;
+    const float lift = std::max(0.0f, static_cast<float>(bannerHeight) - kClearBelowRow - room);
     Child("start_and_ranking1").SetAnchoredPosition({0, lift});
 
     // Where the lifted row would reach the calendar, the calendar and the chests shrink towards the top bar. Heights
-    // here are from the middle of the screen.
+    // here are from the middle of the column.
     Object& sheet = Child("sheet");
     Object& chests = Child("chests");
     const Object& ranking = Child("ranking");
-    const float foot = -GetObject().Size().y / 2;
+    const float foot = -column.Size().y / 2;
     const float rowTop = foot + lift + ranking.AnchoredPosition().y + ranking.Size().y / 2;
     const float top = mChestsY + chests.Size().y / 2;
     const float bottom = mSheetY - sheet.Size().y / 2;

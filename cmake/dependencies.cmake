@@ -1,4 +1,7 @@
-# Every library comes from the system; packages.txt names them for Debian.
+# Every library comes from the system; packages.txt names them for Debian. Most are shared objects. Each one costs the
+# game time at start, before its first frame, so those that it would load for little are compiled in or linked from
+# Debian's static archives instead, and libcurl and SDL_mixer are loaded when they are first needed (see
+# engine/platform/shared_library.h).
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -8,20 +11,46 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
+# The game takes only its header, and loads the library with its first request.
 find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# The game takes only its header, and loads the library as it opens the sound device.
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # The feature macros that pkg-config adds for SDL are not needed and would invalidate the precompiled header.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 
 find_package(CLI11 REQUIRED)
+# Compiled into the program, as the library is by default; Debian's own target would load it as a shared object.
 find_package(tomlplusplus REQUIRED)
+add_library(lexivo_toml INTERFACE)
+target_include_directories(lexivo_toml INTERFACE $<TARGET_PROPERTY:tomlplusplus::tomlplusplus,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(lexivo_toml INTERFACE TOML_HEADER_ONLY=1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# lexivo_archive(<name> <archive file> [<what it needs>...]): the imported target Archive::<name>.
+function(lexivo_archive name file)
+    find_library(LEXIVO_ARCHIVE_${name} ${file} REQUIRED)
+    add_library(Archive::${name} STATIC IMPORTED)
+    set_target_properties(Archive::${name} PROPERTIES IMPORTED_LOCATION ${LEXIVO_ARCHIVE_${name}}
+                                                      INTERFACE_LINK_LIBRARIES "${ARGN}")
+endfunction()
+
+lexivo_archive(sqlite3 libsqlite3.a m Threads::Threads ${CMAKE_DL_LIBS})
+lexivo_archive(pugixml libpugixml.a)
+# SDL_image with the decoders that only it uses. The game reads and writes nothing but PNG.
+lexivo_archive(jpeg libjpeg.a)
+lexivo_archive(webp libwebp.a m Threads::Threads)
+lexivo_archive(lerc libLerc.a)
+lexivo_archive(jbig libjbig.a)
+lexivo_archive(deflate libdeflate.a)
+lexivo_archive(tiff libtiff.a Archive::webp Archive::lerc Archive::jbig Archive::deflate Archive::jpeg lzma zstd z m)
+lexivo_archive(sdl_image libSDL2_image.a Archive::tiff Archive::webp Archive::jpeg png16 z m)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -3,7 +3,7 @@
 # What all of our code may use: JSON, glm and logging, compiled once as a precompiled header.
 add_library(lexivo_common INTERFACE)
 target_include_directories(lexivo_common INTERFACE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(lexivo_common INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json Threads::Threads)
+target_link_libraries(lexivo_common INTERFACE fmt::fmt-header-only glm::glm nlohmann_json::nlohmann_json Threads::Threads)
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(lexivo_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)

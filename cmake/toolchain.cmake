@@ -34,6 +34,9 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
+# A shared object that the program names is loaded at start whether or not the program calls it.
+add_link_options(-Wl,--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ std::atomic_flag deviceInUse;
 
 bool OpenSdlDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
+    if (Mix().OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -31,28 +32,43 @@ SDL_RWops* ReaderOf(const AudioClip& clip) {
 }
 
 void WarnUndecodable(const AudioClip& clip) {
-    log::Warning("The sound \"{}\" cannot be played: {}", clip.Name(), Mix_GetError());
+    log::Warning("The sound \"{}\" cannot be played: {}", clip.Name(), SDL_GetError());
 }
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(int channels) {
     if (deviceInUse.test_and_set()) return nullptr;
+    try {
+        MixerLibrary::Get();
+    } catch (const std::runtime_error& error) {
+        log::Info("Playing without sound: {}", error.what());
+        deviceInUse.clear();
+        return nullptr;
+    }
     if (!OpenSdlDevice()) {
         log::Info("Playing without sound: {}", SDL_GetError());
         deviceInUse.clear();
         return nullptr;
     }
-    Mix_AllocateChannels(channels);
+    Mix().AllocateChannels(channels);
     return std::unique_ptr<AudioDevice>(new AudioDevice);
+}
+
+void AudioDevice::Release::operator()(Mix_Chunk* samples) const {
+    Mix().FreeChunk(samples);
+}
+
+void AudioDevice::Release::operator()(Mix_Music* stream) const {
+    Mix().FreeMusic(stream);
 }
 
 AudioDevice::~AudioDevice() {
     // Freeing a sound stops it, and must come before the device is closed.
     m_Stream.reset();
     m_Decoded.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceInUse.clear();
 }
@@ -65,53 +81,53 @@ void AudioDevice::Play(int channel, const AudioClipPtr& clip, bool loop) {
     } else if (loop && m_StreamChannel == kNoChannel) {
         StreamLoop(channel, *clip);
     } else if (Mix_Chunk* samples = Decoded(clip)) {
-        Mix_PlayChannel(channel, samples, loop ? kForever : 0);
+        Mix().PlayChannel(channel, samples, loop ? kForever : 0);
     }
     if (m_Paused) SetPaused(true);  // a sound always starts unpaused
 }
 
 void AudioDevice::StreamLoop(int channel, const AudioClip& clip) {
-    m_Stream.reset(Mix_LoadMUS_RW(ReaderOf(clip), SDL_TRUE));
+    m_Stream.reset(Mix().LoadMUS_RW(ReaderOf(clip), SDL_TRUE));
     if (!m_Stream) return WarnUndecodable(clip);
     m_StreamChannel = channel;
-    Mix_VolumeMusic(Mix_Volume(channel, -1));
-    if (Mix_PlayMusic(m_Stream.get(), kForever) != 0) WarnUndecodable(clip);
+    Mix().VolumeMusic(Mix().Volume(channel, -1));
+    if (Mix().PlayMusic(m_Stream.get(), kForever) != 0) WarnUndecodable(clip);
 }
 
 Mix_Chunk* AudioDevice::Decoded(const AudioClipPtr& clip) {
     if (const auto found = m_Decoded.find(clip); found != m_Decoded.end()) return found->second.get();
     std::erase_if(m_Decoded, [](const auto& entry) { return entry.first.expired(); });
 
-    Samples samples(Mix_LoadWAV_RW(ReaderOf(*clip), SDL_TRUE));
+    Samples samples(Mix().LoadWAV_RW(ReaderOf(*clip), SDL_TRUE));
     if (!samples) WarnUndecodable(*clip);
     return m_Decoded.emplace(clip, std::move(samples)).first->second.get();
 }
 
 void AudioDevice::Stop(int channel) {
-    Mix_HaltChannel(channel);
+    Mix().HaltChannel(channel);
     if (channel != m_StreamChannel) return;
     m_Stream.reset();
     m_StreamChannel = kNoChannel;
 }
 
 bool AudioDevice::IsPlaying(int channel) const {
-    return channel == m_StreamChannel ? Mix_PlayingMusic() : Mix_Playing(channel);
+    return channel == m_StreamChannel ? Mix().PlayingMusic() : Mix().Playing(channel);
 }
 
 void AudioDevice::SetVolume(int channel, float volume) {
     const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    Mix_Volume(channel, level);
-    if (channel == m_StreamChannel) Mix_VolumeMusic(level);
+    Mix().Volume(channel, level);
+    if (channel == m_StreamChannel) Mix().VolumeMusic(level);
 }
 
 void AudioDevice::SetPaused(bool paused) {
     m_Paused = paused;
     if (paused) {
-        Mix_Pause(kAllChannels);
-        Mix_PauseMusic();
+        Mix().Pause(kAllChannels);
+        Mix().PauseMusic();
     } else {
-        Mix_Resume(kAllChannels);
-        Mix_ResumeMusic();
+        Mix().Resume(kAllChannels);
+        Mix().ResumeMusic();
     }
 }
 

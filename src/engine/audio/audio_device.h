@@ -27,8 +27,8 @@ public:
 
 private:
     struct Release {
-        void operator()(Mix_Chunk* samples) const { Mix_FreeChunk(samples); }
-        void operator()(Mix_Music* stream) const { Mix_FreeMusic(stream); }
+        void operator()(Mix_Chunk* samples) const;
+        void operator()(Mix_Music* stream) const;
     };
     using Samples = std::unique_ptr<Mix_Chunk, Release>;
 

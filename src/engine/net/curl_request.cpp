@@ -50,58 +50,60 @@ CurlRequest::CurlRequest(HttpOptions options, std::shared_ptr<HttpTransfer> tran
 
 CurlRequest::~CurlRequest() {
     if (!HasEnded()) Fail("The client was shut down");
-    if (m_Multi) curl_multi_remove_handle(m_Multi, m_Handle);
-    curl_easy_cleanup(m_Handle);
-    curl_slist_free_all(m_Headers);
+    // Without a handle libcurl may not even be loaded.
+    if (!m_Handle) return;
+    if (m_Multi) Curl().multi_remove_handle(m_Multi, m_Handle);
+    Curl().easy_cleanup(m_Handle);
+    Curl().slist_free_all(m_Headers);
 }
 
 void CurlRequest::Begin(CURLM* multi) {
     if (!IsWellFormed(m_Options)) return Fail("Not a well-formed http or https request");
-    m_Handle = curl_easy_init();
+    m_Handle = Curl().easy_init();
     if (!m_Handle || !SetAddress()) return Fail("The request cannot be set up");
     SetMethodAndBody();
     SetHeaders();
     SetCallbacks();
 
-    curl_easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
-    curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(m_Handle, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
+    Curl().easy_setopt(m_Handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl().easy_setopt(m_Handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    Curl().easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise ending a request waits for its name look-up, which takes many seconds on a dead network.
-    curl_easy_setopt(m_Handle, CURLOPT_QUICK_EXIT, 1L);
+    Curl().easy_setopt(m_Handle, CURLOPT_QUICK_EXIT, 1L);
 
-    if (const CURLMcode result = curl_multi_add_handle(multi, m_Handle)) return Fail(curl_multi_strerror(result));
+    if (const CURLMcode result = Curl().multi_add_handle(multi, m_Handle)) return Fail(Curl().multi_strerror(result));
     m_Multi = multi;
 }
 
 bool CurlRequest::SetAddress() {
-    curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(m_Handle, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    Curl().easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().easy_setopt(m_Handle, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     // The list of protocols holds for redirects too.
-    return curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-           curl_easy_setopt(m_Handle, CURLOPT_URL, m_Options.url.c_str()) == CURLE_OK;
+    return Curl().easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+           Curl().easy_setopt(m_Handle, CURLOPT_URL, m_Options.url.c_str()) == CURLE_OK;
 }
 
 void CurlRequest::SetMethodAndBody() {
     const std::string& method = m_Options.method;
     if (method == "GET") return;
     if (method == "HEAD") {
-        curl_easy_setopt(m_Handle, CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(m_Handle, CURLOPT_NOBODY, 1L);
         return;
     }
-    curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Options.body.size()));
-    curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDS, m_Options.body.data());
-    if (method != "POST") curl_easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+    Curl().easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Options.body.size()));
+    Curl().easy_setopt(m_Handle, CURLOPT_POSTFIELDS, m_Options.body.data());
+    if (method != "POST") Curl().easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, method.c_str());
 }
 
 void CurlRequest::SetHeaders() {
     for (const auto& [name, value] : m_Options.headers) {
         // To libcurl "Name:" means to leave the header out, and "Name;" to send it empty.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        m_Headers = curl_slist_append(m_Headers, line.c_str());
+        m_Headers = Curl().slist_append(m_Headers, line.c_str());
     }
-    curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
+    Curl().easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
 }
 
 void CurlRequest::SetCallbacks() {
@@ -112,10 +114,10 @@ void CurlRequest::SetCallbacks() {
     const curl_write_callback onBody = [](char* bytes, size_t, size_t count, void* request) {
         return static_cast<CurlRequest*>(request)->OnBody({bytes, count}) ? count : 0;
     };
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
+    Curl().easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, onHeader);
+    Curl().easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
+    Curl().easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, onBody);
+    Curl().easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
 }
 
 void CurlRequest::OnHeaderLine(std::string_view line) {
@@ -130,7 +132,7 @@ void CurlRequest::OnHeaderLine(std::string_view line) {
 
 bool CurlRequest::OnBody(std::string_view bytes) {
     curl_off_t announced = -1;
-    curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    Curl().easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     const size_t received = m_Response.body.size() + bytes.size();
     m_TooLarge = received > m_Options.maxBytes || std::cmp_greater(announced, m_Options.maxBytes);
     if (m_TooLarge) return false;
@@ -156,7 +158,7 @@ void CurlRequest::CheckLimits() {
 
 void CurlRequest::Finish(CURLcode result) {
     if (m_TooLarge) return Fail("The response is too large");
-    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+    if (result != CURLE_OK) return Fail(Curl().easy_strerror(result));
     m_Response.status = Status();
     m_Transfer->m_Progress = 1;
     log::Debug("{} {}: {}", m_Options.method, ForLog(m_Options.url), m_Response.status);
@@ -165,7 +167,7 @@ void CurlRequest::Finish(CURLcode result) {
 
 int CurlRequest::Status() const {
     long status = 0;
-    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
 }
 

@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/http_client.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
 
     // Joins the multi handle, which must outlive the request.
     void Begin(CURLM* multi);
+    // Fails the request before it begins, when there is no libcurl to make it with.
+    void Refuse(std::string reason) { Fail(std::move(reason)); }
     // Ends the request if it was aborted, or if its response is overdue.
     void CheckLimits();
     // For when libcurl reports it as done.

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/net/curl_request.h"
@@ -22,21 +21,17 @@ void HttpTransfer::Abort() {
     if (!IsDone()) m_Aborted = true;
 }
 
-// Drives all requests through one libcurl multi handle, and sleeps while there are none.
+// Drives all requests through one libcurl multi handle, and sleeps while there are none. It loads libcurl itself, so
+// that the first request holds up neither the thread that makes it nor the first frame.
 class HttpClient::NetworkThread {
 public:
-    NetworkThread() {
-        // Never undone: a name look-up that was abandoned may still be running when the client is gone.
-        static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (kInitialised == CURLE_OK) m_Multi.reset(curl_multi_init());
-        if (!m_Multi) throw std::runtime_error("libcurl cannot be set up");
-        m_Thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-    }
+    NetworkThread() : m_Thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
     void Add(HttpOptions options, std::shared_ptr<HttpTransfer> transfer) {
         const std::lock_guard lock(m_Mutex);
+        if (!m_Unavailable.empty()) return CurlRequest(std::move(options), std::move(transfer)).Refuse(m_Unavailable);
         m_Waiting.emplace_back(std::move(options), std::move(transfer));
-        Wake();
+        if (m_Multi) Wake();
     }
 
 private:
@@ -44,16 +39,38 @@ private:
     static constexpr int kBusyPollMs = 20;
     static constexpr int kIdlePollMs = 60'000;
 
-    void Wake() { curl_multi_wakeup(m_Multi.get()); }
+    void Wake() { Curl().multi_wakeup(m_Multi.get()); }
+
+    // What arrives while libcurl is loading waits for it; once it has failed, every request fails at once.
+    bool SetUp() {
+        std::string reason;
+        try {
+            std::unique_ptr<CURLM, MultiCleanup> multi(Curl().multi_init());
+            if (multi) {
+                const std::lock_guard lock(m_Mutex);
+                m_Multi = std::move(multi);
+                return true;
+            }
+            reason = "libcurl cannot be set up";
+        } catch (const std::runtime_error& error) {
+            reason = error.what();
+        }
+        const std::lock_guard lock(m_Mutex);
+        m_Unavailable = reason;
+        for (CurlRequest& request : m_Waiting) request.Refuse(reason);
+        m_Waiting.clear();
+        return false;
+    }
 
     void Run(const std::stop_token& stop) {
+        if (!SetUp()) return;
         const std::stop_callback wakeToStop(stop, [this] { Wake(); });
         while (!stop.stop_requested()) {
             BeginWaiting();
             Transfer();
             for (CurlRequest& request : m_Running) request.CheckLimits();
             m_Running.remove_if([](const CurlRequest& request) { return request.HasEnded(); });
-            curl_multi_poll(m_Multi.get(), nullptr, 0, m_Running.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
+            Curl().multi_poll(m_Multi.get(), nullptr, 0, m_Running.empty() ? kIdlePollMs : kBusyPollMs, nullptr);
         }
     }
 
@@ -69,17 +86,22 @@ private:
 
     void Transfer() {
         int remaining = 0;
-        curl_multi_perform(m_Multi.get(), &remaining);
-        while (const CURLMsg* done = curl_multi_info_read(m_Multi.get(), &remaining)) {
+        Curl().multi_perform(m_Multi.get(), &remaining);
+        while (const CURLMsg* done = Curl().multi_info_read(m_Multi.get(), &remaining)) {
             std::ranges::find(m_Running, done->easy_handle, &CurlRequest::Handle)->Finish(done->data.result);
         }
     }
 
+    struct MultiCleanup {
+        void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
+    };
+
     // In this order, so that the thread ends first, then its requests, then the handle that they belong to.
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_Multi{nullptr, curl_multi_cleanup};
-    std::mutex m_Mutex;  // guards m_Waiting
+    std::unique_ptr<CURLM, MultiCleanup> m_Multi;
+    std::mutex m_Mutex;  // guards m_Waiting, m_Unavailable, and m_Multi until it is set
     std::list<CurlRequest> m_Waiting;
     std::list<CurlRequest> m_Running;
+    std::string m_Unavailable;
     std::jthread m_Thread;
 };
 

@@ -27,7 +27,8 @@ void RunMainLoop(Engine& engine, Window& window) {
     double nextStep = RealTime();
     while (!engine.WantsToQuit()) {
         window.PumpEvents(engine);
-        engine.GetMixer().SetPaused(window.IsMinimized());
+        // The sound device opens once the first frame is up, so that loading its libraries does not hold that up.
+        engine.GetMixer().SetPaused(!hasDrawn || window.IsMinimized());
         if (window.IsMinimized()) {
             engine.Step();
             window.WaitForEvent(kMinimizedStepInterval);

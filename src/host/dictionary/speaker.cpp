@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include <dlfcn.h>
 #include <flite/flite.h>
 #include <lame/lame.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace host {
 namespace {
@@ -48,37 +48,33 @@ std::optional<std::string> EncodeMp3(const Sound& sound) {
 
 }  // namespace
 
-// The library is never unloaded: it keeps its one voice for the rest of the process.
 class Speaker::Voice {
 public:
-    Voice() : m_Library(dlopen(kVoiceLibrary, RTLD_NOW)) {
-        if (!m_Library) {
-            engine::log::Warning("The dictionary cannot pronounce words: {} (package libflite1)", dlerror());
+    Voice() {
+        try {
+            m_Library.emplace(kVoiceLibrary, "libflite1");
+        } catch (const std::runtime_error& error) {
+            engine::log::Warning("The dictionary cannot pronounce words: {}", error.what());
             return;
         }
-        Find<decltype(flite_init)>("flite_init")();
-        m_Voice = Find<cst_voice*(const char*)>("register_cmu_us_slt")(nullptr);
-        Find<decltype(flite_feat_set_float)>("flite_feat_set_float")(m_Voice->features, "duration_stretch", kSlowness);
+        m_Library->Find<decltype(flite_init)>("flite_init")();
+        m_Voice = m_Library->Find<cst_voice*(const char*)>("register_cmu_us_slt")(nullptr);
+        m_Library->Find<decltype(flite_feat_set_float)>("flite_feat_set_float")(m_Voice->features, "duration_stretch",
+                                                                                kSlowness);
     }
 
     Sound Say(const std::string& word) const {
         if (!m_Voice) return {};
         const std::unique_ptr<cst_wave, decltype(&delete_wave)> wave(
-            Find<decltype(flite_text_to_wave)>("flite_text_to_wave")(word.c_str(), m_Voice),
-            Find<decltype(delete_wave)>("delete_wave"));
+            m_Library->Find<decltype(flite_text_to_wave)>("flite_text_to_wave")(word.c_str(), m_Voice),
+            m_Library->Find<decltype(delete_wave)>("delete_wave"));
         if (!wave) return {};
         return {{wave->samples, wave->samples + wave->num_samples}, wave->sample_rate};
     }
 
 private:
-    template <class Function>
-    Function* Find(const char* name) const {
-        void* function = dlsym(m_Library, name);
-        if (!function) throw std::runtime_error(fmt::format("{} lacks {}", kVoiceLibrary, name));
-        return reinterpret_cast<Function*>(function);
-    }
-
-    void* m_Library;
+    // It keeps its one voice for the rest of the process.
+    std::optional<engine::SharedLibrary> m_Library;
     cst_voice* m_Voice = nullptr;
 };
 

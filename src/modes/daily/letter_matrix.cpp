@@ -46,7 +46,14 @@ void LetterMatrix::OnCreate() {
     mArrowsContainer = GetObject().Descendant("arrows");
     mLettersRect = GetObject().Descendant("letters_rect");
     m_ContainerOffsets = {m_LetterContainer->OffsetMin(), m_LetterContainer->OffsetMax()};
-    m_Words = WordLists(m_DictionaryText->text, m_LargeDictionaryText->text);
+    m_Words = std::async(std::launch::async, [common = m_DictionaryText, all = m_LargeDictionaryText] {
+        return WordLists(common->text, all->text);
+    });
+}
+
+WordFinder& LetterMatrix::Finder() {
+    if (!m_Finder) m_Finder.emplace(Words(), engine::GetRandom());
+    return *m_Finder;
 }
 
 void LetterMatrix::OnUpdate() {
@@ -147,7 +154,7 @@ MatrixLetter& LetterMatrix::AcquireLetter() {
         mLetterPool.pop_back();
         letter->SetState(MatrixLetterState::Normal);
     }
-    letter->candidate = LetterMaker::DrawCandidate(m_Words.LayoutWords(), engine::GetRandom());
+    letter->candidate = LetterMaker::DrawCandidate(Words().LayoutWords(), engine::GetRandom());
     letter->SetLetter(LetterGrid::SPACE);
     letter->GetObject().SetActive(true);
     letter->SetDim(mDimming);

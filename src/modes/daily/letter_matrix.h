@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <optional>
 
 #include "modes/daily/matrix_letter.h"
 #include "modes/daily/word_finder.h"
@@ -146,8 +148,12 @@ private:
     TemplatePtr m_HandTemplate;
     Ref<Object> m_HandContainer;
 
-    WordLists m_Words;
-    WordFinder m_Finder{m_Words, engine::GetRandom()};
+    // The lists are built on a thread of their own while the game starts, for no board is dealt before its first frame.
+    const WordLists& Words() const { return m_Words.get(); }
+    WordFinder& Finder();
+
+    std::shared_future<WordLists> m_Words;
+    std::optional<WordFinder> m_Finder;
     Vec2 mGravity{0};
     Ref<AABox> m_Ground;
     Ref<Object> mArrowsContainer;

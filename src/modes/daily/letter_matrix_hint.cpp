@@ -15,7 +15,7 @@ constexpr float kShuffleTime = 0.5f;
 
 bool LetterMatrix::Hint(bool shuffling) {
     HideArrows(true);
-    const bool found = m_Finder.Search(Letters());
+    const bool found = Finder().Search(Letters());
     if (shuffling) return found;
     if (found) {
         RetraceWord();
@@ -26,7 +26,7 @@ bool LetterMatrix::Hint(bool shuffling) {
 }
 
 void LetterMatrix::RetraceWord() {
-    m_HintCells = m_Finder.RetraceWord();
+    m_HintCells = Finder().RetraceWord();
     for (const GridCell cell : m_HintCells) LetterAt(cell)->SetHint(true);
     ShowHandGuide();
 }

@@ -134,7 +134,7 @@ void LetterMatrix::ShowCurrentWord() {
 
 void LetterMatrix::SubmitWord() {
     mGameState = GameState::Fading;
-    if (m_Words.All().Query(mCurrentWord)) {
+    if (Words().All().Query(mCurrentWord)) {
         AcceptWord();
     } else {
         RejectWord();

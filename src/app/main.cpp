@@ -77,10 +77,12 @@ void Play(const Arguments& arguments) {
     auto starting = std::async(std::launch::async, StartGame, std::move(options));
     auto icon = std::async(std::launch::async, ReadIcon);
     engine::Window window({.title = "Lexivo", .size = size});
-    if (const auto bitmap = icon.get()) window.SetIcon(*bitmap);
     const std::unique_ptr<Game> game = starting.get();
     game->GetEngine().Resize(window.PixelSize());
-    engine::RunMainLoop(game->GetEngine(), window);
+    // The icon is for the desktop around the window, and takes a few milliseconds to hand over.
+    engine::RunMainLoop(game->GetEngine(), window, [&] {
+        if (const auto bitmap = icon.get()) window.SetIcon(*bitmap);
+    });
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr double kMinimizedStepInterval = 0.5;
 
 }  // namespace
 
-void RunMainLoop(Engine& engine, Window& window) {
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& afterFirstFrame) {
     Renderer renderer(window, PictureLoading::Background);
     bool hasDrawn = false;
     double nextStep = RealTime();
@@ -42,7 +42,10 @@ void RunMainLoop(Engine& engine, Window& window) {
         if (renderer.IsStale()) {
             renderer.Draw();
             window.Present();
-            if (!std::exchange(hasDrawn, true)) log::Info("First frame");
+            if (!std::exchange(hasDrawn, true)) {
+                log::Info("First frame");
+                if (afterFirstFrame) afterFirstFrame();
+            }
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(nextStep - kEarlyAllowance - RealTime()));
     }

@@ -2,11 +2,14 @@
 // frame is drawn only when something has changed.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class Engine;
 class Window;
 
-void RunMainLoop(Engine& engine, Window& window);
+// afterFirstFrame runs once that frame is up, for what the window's content does not wait for.
+void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& afterFirstFrame = {});
 
 }  // namespace engine

@@ -8,12 +8,13 @@
 namespace engine {
 namespace {
 
-// Both budgets are in screens' worth of pixels. The atlas starts afresh when it has outgrown its own, which sheds what
-// earlier screens and window sizes left in it.
+// Both budgets are in screens' worth of pixels. Once the atlas has outgrown its own, it sheds the pages that have gone
+// longest undrawn, which hold what earlier screens and window sizes left in it. A page that the screen still draws is
+// kept whatever the budget, so that nothing on screen is ever decoded and packed again.
 constexpr float kAtlasBudget = 4;
 constexpr float kLargePictureBudget = 7;
-// In frames. A screen that really needs more pages, on a very fine display, must not be packed anew every frame.
-constexpr uint64_t kShortestAtlasLife = 300;
+// In drawn frames: a page is out of use once it has not been drawn for this long, so that what blinks stays packed.
+constexpr uint64_t kPageRest = 30;
 constexpr Vec2i kLargestPackedSize{1024, 500};
 constexpr int kLargestPackedArea = 400 * 400;
 constexpr int kCoarsestLevel = 3;
@@ -57,7 +58,7 @@ bool IsReady(const std::future<Bitmap>& decoding) {
 }  // namespace
 
 TextureCache::~TextureCache() {
-    ClearAtlas();
+    for (const Page& page : m_Pages) m_Device.DestroyTexture(page.texture);
     for (const auto& [key, picture] : m_Large) m_Device.DestroyTexture(picture.placement.texture);
 }
 
@@ -65,11 +66,7 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
     const auto pixelsOf = [screenSize](float screens) {
         return static_cast<size_t>(screens * screenSize.x * screenSize.y);
     };
-    const bool outgrown = m_Pages.size() > 1 + pixelsOf(kAtlasBudget) / (m_PageSize.x * m_PageSize.y);
-    if (outgrown && m_Frame >= m_AtlasKeptUntil) {
-        ClearAtlas();
-        m_AtlasKeptUntil = m_Frame + kShortestAtlasLife;
-    }
+    DropUnusedPages(1 + pixelsOf(kAtlasBudget) / (m_PageSize.x * m_PageSize.y));
     if (m_Pages.empty()) m_PageSize = PageSizeFor(screenSize);
     DropUnusedLargePictures(pixelsOf(kLargePictureBudget));
     ++m_Frame;
@@ -78,6 +75,7 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
 
 const TextureCache::Placement& TextureCache::White() {
     if (!m_White) m_White = Pack(Bitmap({2, 2}, Color32{}));
+    Use(*m_White);
     return *m_White;
 }
 
@@ -100,8 +98,10 @@ bool TextureCache::AwaitMissed() {
 }
 
 const TextureCache::Placement* TextureCache::FindLoaded(const Texture& texture, int level, bool gray) {
-    if (const auto packed = m_Sprites.find(KeyOf(texture, level, gray)); packed != m_Sprites.end())
+    if (const auto packed = m_Sprites.find(KeyOf(texture, level, gray)); packed != m_Sprites.end()) {
+        Use(packed->second);
         return &packed->second;
+    }
     // A large picture that is zooming makes do with the next finer level, rather than being decoded again.
     for (const int usable : {level, std::max(level - 1, 0)}) {
         if (const auto large = m_Large.find(KeyOf(texture, usable, gray)); large != m_Large.end()) {
@@ -147,6 +147,7 @@ const TextureCache::PlacedGlyph& TextureCache::Get(Font& font, const GlyphImageK
             entry->second = {Pack(image.bitmap), Rect::FromSize(image.corner, image.bitmap.size)};
         }
     }
+    Use(entry->second.placement);
     return entry->second;
 }
 
@@ -165,22 +166,34 @@ TextureCache::Shelf& TextureCache::ShelfFor(Vec2i size) {
         if (snug && shelf.next.x + size.x <= m_PageSize.x) return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
-    if (m_Pages.empty() || m_UsedHeight + height > m_PageSize.y) {
-        m_Pages.push_back(m_Device.CreateTexture(m_PageSize));
-        m_UsedHeight = 0;
-    }
-    m_Shelves.push_back({m_Pages.back(), {0, m_UsedHeight}, height});
-    m_UsedHeight += height;
+    auto page = std::ranges::find_if(m_Pages, [&](const Page& p) { return p.usedHeight + height <= m_PageSize.y; });
+    if (page == m_Pages.end()) page = m_Pages.insert(page, {m_Device.CreateTexture(m_PageSize), 0, m_Frame});
+    m_Shelves.push_back({page->texture, {0, page->usedHeight}, height});
+    page->usedHeight += height;
     return m_Shelves.back();
 }
 
-void TextureCache::ClearAtlas() {
-    for (const TextureId page : m_Pages) m_Device.DestroyTexture(page);
-    m_Pages.clear();
-    m_Shelves.clear();
-    m_White.reset();
-    m_Sprites.clear();
-    m_Glyphs.clear();
+void TextureCache::Use(const Placement& placement) {
+    for (Page& page : m_Pages) {
+        if (page.texture == placement.texture) page.lastFrame = m_Frame;
+    }
+}
+
+void TextureCache::DropUnusedPages(size_t budget) {
+    while (m_Pages.size() > budget) {
+        const auto oldest = std::ranges::min_element(m_Pages, {}, &Page::lastFrame);
+        if (oldest->lastFrame + kPageRest > m_Frame) return;
+        DropPage(oldest->texture);
+    }
+}
+
+void TextureCache::DropPage(TextureId page) {
+    std::erase_if(m_Sprites, [page](const auto& entry) { return entry.second.texture == page; });
+    std::erase_if(m_Glyphs, [page](const auto& entry) { return entry.second.placement.texture == page; });
+    std::erase_if(m_Shelves, [page](const Shelf& shelf) { return shelf.page == page; });
+    if (m_White && m_White->texture == page) m_White.reset();
+    std::erase_if(m_Pages, [page](const Page& p) { return p.texture == page; });
+    m_Device.DestroyTexture(page);
 }
 
 void TextureCache::DropUnusedLargePictures(size_t budget) {

@@ -1,6 +1,6 @@
 // Keeps on the graphics device what is being drawn, at the resolution it is drawn in. Glyphs and small sprites share
-// atlas pages, so that a screen takes few draw calls; large pictures have textures of their own, which are dropped
-// when they have gone out of use and memory is short.
+// atlas pages, so that a screen takes few draw calls; large pictures have textures of their own. Both pages and large
+// pictures are dropped when they have gone out of use and memory is short.
 #pragma once
 
 #include <future>
@@ -50,6 +50,11 @@ public:
     const PlacedGlyph& Get(Font& font, const GlyphImageKey& key);
 
 private:
+    struct Page {
+        TextureId texture;
+        int usedHeight;
+        uint64_t lastFrame;
+    };
     struct Shelf {
         TextureId page;
         Vec2i next;
@@ -66,18 +71,19 @@ private:
     void StoreDecoded();
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);
-    void ClearAtlas();
+    // Marks the page that holds a placement as drawn in this frame.
+    void Use(const Placement& placement);
+    void DropUnusedPages(size_t budget);
+    void DropPage(TextureId page);
     void DropUnusedLargePictures(size_t budget);
 
     RenderDevice& m_Device;
     PictureLoading m_Loading;
     uint64_t m_Frame = 0;
-    uint64_t m_AtlasKeptUntil = 0;
 
     Vec2i m_PageSize{1};
-    std::vector<TextureId> m_Pages;
+    std::vector<Page> m_Pages;
     std::vector<Shelf> m_Shelves;
-    int m_UsedHeight = 0;
     std::optional<Placement> m_White;
     std::unordered_map<uint64_t, Placement> m_Sprites;
     std::unordered_map<uint64_t, PlacedGlyph> m_Glyphs;

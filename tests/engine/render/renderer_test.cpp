@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <set>
+
 #include "engine/assets/file_source.h"
 #include "engine/platform/window.h"
 #include "engine/prelude.h"
@@ -73,6 +75,60 @@ TEST_F(Drawing, ADamagedPictureIsReportedOnce) {
     m_Renderer.Draw();
     m_Renderer.Draw();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cut")));
+}
+
+// Counts what reaches the device.
+class CountingDevice final : public RenderDevice {
+public:
+    TextureId CreateTexture(Vec2i) override { return *live.insert(++m_LastTexture).first; }
+    void UpdateTexture(TextureId, Vec2i, const Bitmap&) override { ++uploads; }
+    void DestroyTexture(TextureId texture) override { live.erase(texture); }
+    void Draw(const DrawList&) override {}
+
+    std::set<TextureId> live;
+    int uploads = 0;
+
+private:
+    TextureId m_LastTexture = 0;
+};
+
+TEST_F(Drawing, TheAtlasKeepsWhatIsOnScreenAndShedsWhatIsNot) {
+    // At this size a page holds 21 of these pictures, in rows of 7, and the atlas' budget is one page.
+    m_Engine->Resize({540, 960});
+    const std::string file = (m_Folder.Path() / "tile.png").string();
+    ASSERT_TRUE(Bitmap({256, 256}, {200, 100, 50, 255}).SavePng(file));
+    const std::string png = ReadFile(file).value();
+    const auto screenOf = [&](char name) -> Object& {
+        std::string xml = "<object>";
+        for (int i = 0; i < 30; ++i) {
+            AddFile(fmt::format("Atlas/{}{}.png", name, i), png);
+            xml += fmt::format(R"(<image sprite="Atlas/{}{}" size="512"/>)", name, i);
+        }
+        return Load(xml + "</object>");
+    };
+    CountingDevice device;
+    Renderer renderer(device);
+    const auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+            renderer.Draw();
+        }
+    };
+
+    Object& first = screenOf('a');
+    drawFrames(1);
+    const std::set<TextureId> firstPages = device.live;
+    const int uploads = device.uploads;
+    drawFrames(100);
+    EXPECT_EQ(device.uploads, uploads) << "a screen over the budget is packed anew";
+    EXPECT_EQ(device.live, firstPages);
+
+    // The second screen fills the room left on the first one's last page, and its first page goes out of use.
+    first.SetActive(false);
+    screenOf('b');
+    drawFrames(100);
+    EXPECT_EQ(device.live.size(), firstPages.size());
+    EXPECT_FALSE(device.live.contains(*firstPages.begin())) << "an undrawn page is kept";
 }
 
 // Through OpenGL, at a quarter of the reference size.

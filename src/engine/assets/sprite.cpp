@@ -24,9 +24,18 @@ Texture::Texture(std::shared_ptr<const FileSource> files, std::string path, Vec2
     m_Id = ++lastId;
 }
 
+std::string Texture::FileName(int level) const {
+    return level ? fmt::format("{}@{}.png", m_Path, 1 << level) : m_Path + ".png";
+}
+
+int Texture::StoredLevel(int level) const {
+    while (level > 0 && !m_Files->Has(FileName(level))) --level;
+    return level;
+}
+
 Bitmap Texture::Decode(int level) const {
     for (int stored = level; stored >= 0; --stored) {
-        const auto bytes = m_Files->Read(stored ? fmt::format("{}@{}.png", m_Path, 1 << stored) : m_Path + ".png");
+        const auto bytes = m_Files->Read(FileName(stored));
         auto bitmap = bytes ? Bitmap::FromPng(*bytes) : std::nullopt;
         if (!bitmap) continue;
         for (int i = stored; i < level; ++i) bitmap = bitmap->Halved();

@@ -23,8 +23,13 @@ public:
     // The picture, halved `level` times. Large pictures come with ready-made smaller copies ("name@2.png"), which
     // spare decoding the full one. Throws when the file is damaged.
     Bitmap Decode(int level) const;
+    // The level of the file that Decode reads for `level`: Decode(level) is Decode(StoredLevel(level)) halved the
+    // rest of the way.
+    int StoredLevel(int level) const;
 
 private:
+    std::string FileName(int level) const;
+
     std::shared_ptr<const FileSource> m_Files;
     std::string m_Path;
     Vec2 m_Size;

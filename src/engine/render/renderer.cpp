@@ -16,9 +16,15 @@ bool Renderer::IsStale() const {
 
 void Renderer::Draw() {
     m_Textures.BeginFrame(GetScreen().Size());
-    do {
-        BuildList();
-    } while (m_Textures.AwaitMissed());
+    bool waited = false;
+    for (BuildList(); m_Textures.AwaitMissed(); BuildList()) waited = true;
+    // A picture that sharpens in the background is handed over in a frame that had nothing to wait for, so that it
+    // never slows down one that opens a screen.
+    if (!waited && m_Textures.StoreDecoded()) {
+        do {
+            BuildList();
+        } while (m_Textures.AwaitMissed());
+    }
     m_Device.Draw(m_List);
     m_DrawnRevision = GetScene().Revision();
 }

@@ -43,10 +43,15 @@ struct SdlThreadCleanup {
     ~SdlThreadCleanup() { SDL_TLSCleanup(); }
 };
 
-// Runs on a thread of its own.
-Bitmap Decode(const Texture& texture, int level, bool gray) {
+// Both run on threads of their own.
+Bitmap DecodeStored(const Texture& texture, int stored) {
     const SdlThreadCleanup cleanup;
-    Bitmap bitmap = texture.Decode(level);
+    return texture.Decode(stored);
+}
+
+Bitmap Derive(const std::shared_future<Bitmap>& source, int halvings, bool gray) {
+    Bitmap bitmap = halvings > 0 ? source.get().Halved() : source.get();
+    for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
     if (gray) bitmap.Desaturate();
     return bitmap;
 }
@@ -70,7 +75,7 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
     if (m_Pages.empty()) m_PageSize = PageSizeFor(screenSize);
     DropUnusedLargePictures(pixelsOf(kLargePictureBudget));
     ++m_Frame;
-    StoreDecoded();
+    m_Sources.clear();
 }
 
 const TextureCache::Placement& TextureCache::White() {
@@ -86,10 +91,20 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
     const bool slow = level < kStandInLevel && texture.Size().x * texture.Size().y > kLargestQuickArea;
     const bool awaited = !slow || m_Loading == PictureLoading::Blocking;
     std::future<Bitmap>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
-    if (!decoding.valid()) decoding = std::async(std::launch::async, Decode, texture, level, gray);
+    if (!decoding.valid()) {
+        const int stored = texture.StoredLevel(level);
+        decoding = std::async(std::launch::async, Derive, Source(texture, stored), level - stored, gray);
+    }
     if (awaited) return nullptr;
     const Placement* coarser = FindLoaded(texture, level + 1, gray);
     return coarser ? coarser : Get(texture, 1.0f / (1 << kStandInLevel), gray);
+}
+
+// The levels and colourings of one picture that a frame asks for are all made from a single decoding of its file.
+std::shared_future<Bitmap> TextureCache::Source(const Texture& texture, int stored) {
+    std::shared_future<Bitmap>& source = m_Sources[KeyOf(texture, stored, false)];
+    if (!source.valid()) source = std::async(std::launch::async, DecodeStored, texture, stored).share();
+    return source;
 }
 
 bool TextureCache::AwaitMissed() {
@@ -131,12 +146,12 @@ bool TextureCache::HasNewPicture() const {
     return std::ranges::any_of(m_Decoding, [](const auto& entry) { return IsReady(entry.second); });
 }
 
-// One a frame, since handing a picture to the device takes time too.
-void TextureCache::StoreDecoded() {
+bool TextureCache::StoreDecoded() {
     const auto ready = std::ranges::find_if(m_Decoding, [](const auto& entry) { return IsReady(entry.second); });
-    if (ready == m_Decoding.end()) return;
+    if (ready == m_Decoding.end()) return false;
     Store(ready->first, ready->second);
     m_Decoding.erase(ready);
+    return true;
 }
 
 const TextureCache::PlacedGlyph& TextureCache::Get(Font& font, const GlyphImageKey& key) {

@@ -41,6 +41,9 @@ public:
     void BeginFrame(Vec2 screenSize);
     // A picture has been decoded in the background, and the next frame would show it.
     bool HasNewPicture() const;
+    // Hands one such picture to the device, which takes time too; says whether there was one. Placements made since
+    // BeginFrame are still good.
+    bool StoreDecoded();
 
     const Placement& White();
     // Null while the picture is being decoded. All that a frame misses are decoded side by side; AwaitMissed waits for
@@ -67,8 +70,8 @@ private:
     };
 
     const Placement* FindLoaded(const Texture& texture, int level, bool gray);
+    std::shared_future<Bitmap> Source(const Texture& texture, int stored);
     void Store(uint64_t key, std::future<Bitmap>& decoding);
-    void StoreDecoded();
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);
     // Marks the page that holds a placement as drawn in this frame.
@@ -92,6 +95,8 @@ private:
     // Those that the frame waits for, and those that it does without.
     std::map<uint64_t, std::future<Bitmap>> m_Missed;
     std::map<uint64_t, std::future<Bitmap>> m_Decoding;
+    // The files being decoded for this frame's pictures, by texture and stored level.
+    std::unordered_map<uint64_t, std::shared_future<Bitmap>> m_Sources;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <set>
-
 #include "engine/assets/file_source.h"
 #include "engine/platform/window.h"
 #include "engine/prelude.h"
@@ -9,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/null_device.h"
+#include "support/recording_device.h"
 #include "support/wait_until.h"
 
 namespace engine {
@@ -77,21 +76,6 @@ TEST_F(Drawing, ADamagedPictureIsReportedOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cut")));
 }
 
-// Counts what reaches the device.
-class CountingDevice final : public RenderDevice {
-public:
-    TextureId CreateTexture(Vec2i) override { return *live.insert(++m_LastTexture).first; }
-    void UpdateTexture(TextureId, Vec2i, const Bitmap&) override { ++uploads; }
-    void DestroyTexture(TextureId texture) override { live.erase(texture); }
-    void Draw(const DrawList&) override {}
-
-    std::set<TextureId> live;
-    int uploads = 0;
-
-private:
-    TextureId m_LastTexture = 0;
-};
-
 TEST_F(Drawing, TheAtlasKeepsWhatIsOnScreenAndShedsWhatIsNot) {
     // At this size a page holds 21 of these pictures, in rows of 7, and the atlas' budget is one page.
     m_Engine->Resize({540, 960});
@@ -106,7 +90,7 @@ TEST_F(Drawing, TheAtlasKeepsWhatIsOnScreenAndShedsWhatIsNot) {
         }
         return Load(xml + "</object>");
     };
-    CountingDevice device;
+    support::RecordingDevice device;
     Renderer renderer(device);
     const auto drawFrames = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -118,9 +102,9 @@ TEST_F(Drawing, TheAtlasKeepsWhatIsOnScreenAndShedsWhatIsNot) {
     Object& first = screenOf('a');
     drawFrames(1);
     const std::set<TextureId> firstPages = device.live;
-    const int uploads = device.uploads;
+    const size_t uploads = device.uploads.size();
     drawFrames(100);
-    EXPECT_EQ(device.uploads, uploads) << "a screen over the budget is packed anew";
+    EXPECT_EQ(device.uploads.size(), uploads) << "a screen over the budget is packed anew";
     EXPECT_EQ(device.live, firstPages);
 
     // The second screen fills the room left on the first one's last page, and its first page goes out of use.

@@ -34,6 +34,11 @@ int LevelFor(float pixelsPerTexel) {
     return level;
 }
 
+// Whether a picture shares the atlas, rather than having a texture of its own.
+bool IsPacked(Vec2i size) {
+    return size.x <= kLargestPackedSize.x && size.y <= kLargestPackedSize.y && size.x * size.y <= kLargestPackedArea;
+}
+
 uint64_t KeyOf(const Texture& texture, int level, bool gray) {
     return uint64_t{texture.Id()} << 8 | level << 1 | gray;
 }
@@ -49,14 +54,15 @@ Bitmap DecodeStored(const Texture& texture, int stored) {
     return texture.Decode(stored);
 }
 
-Bitmap Derive(const std::shared_future<Bitmap>& source, int halvings, bool gray) {
+TextureCache::Decoded Derive(const std::shared_future<Bitmap>& source, int halvings, bool gray) {
     Bitmap bitmap = halvings > 0 ? source.get().Halved() : source.get();
     for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
     if (gray) bitmap.Desaturate();
-    return bitmap;
+    const bool opaque = !IsPacked(bitmap.size) && bitmap.IsOpaque();
+    return {std::move(bitmap), opaque};
 }
 
-bool IsReady(const std::future<Bitmap>& decoding) {
+bool IsReady(const std::future<TextureCache::Decoded>& decoding) {
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -90,7 +96,7 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
 
     const bool slow = level < kStandInLevel && texture.Size().x * texture.Size().y > kLargestQuickArea;
     const bool awaited = !slow || m_Loading == PictureLoading::Blocking;
-    std::future<Bitmap>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
+    std::future<Decoded>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
     if (!decoding.valid()) {
         const int stored = texture.StoredLevel(level);
         decoding = std::async(std::launch::async, Derive, Source(texture, stored), level - stored, gray);
@@ -127,17 +133,17 @@ const TextureCache::Placement* TextureCache::FindLoaded(const Texture& texture, 
     return nullptr;
 }
 
-void TextureCache::Store(uint64_t key, std::future<Bitmap>& decoding) {
+void TextureCache::Store(uint64_t key, std::future<Decoded>& decoding) {
     // A damaged picture is reported once, and then drawn as nothing.
-    Bitmap bitmap({1, 1});
-    Guard(nullptr, [&] { bitmap = decoding.get(); });
+    Decoded decoded{Bitmap({1, 1}), false};
+    Guard(nullptr, [&] { decoded = decoding.get(); });
 
-    const Vec2i size = bitmap.size;
-    if (size.x <= kLargestPackedSize.x && size.y <= kLargestPackedSize.y && size.x * size.y <= kLargestPackedArea) {
+    const Bitmap& bitmap = decoded.bitmap;
+    if (IsPacked(bitmap.size)) {
         m_Sprites[key] = Pack(bitmap);
         return;
     }
-    const Placement placement{m_Device.CreateTexture(size), {Vec2(0), Vec2(1)}, bitmap.IsOpaque()};
+    const Placement placement{m_Device.CreateTexture(bitmap.size), {Vec2(0), Vec2(1)}, decoded.opaque};
     m_Device.UpdateTexture(placement.texture, {0, 0}, bitmap);
     m_Large[key] = {placement, bitmap.pixels.size(), m_Frame};
 }

@@ -27,6 +27,12 @@ public:
         Rect uv;
         bool opaque = false;
     };
+    // A picture as it leaves the thread that decodes it.
+    struct Decoded {
+        Bitmap bitmap;
+        // Worked out only for a picture that has a texture of its own.
+        bool opaque;
+    };
     struct PlacedGlyph {
         Placement placement;
         // In pixels from the pen, y up. Empty for a blank.
@@ -71,7 +77,7 @@ private:
 
     const Placement* FindLoaded(const Texture& texture, int level, bool gray);
     std::shared_future<Bitmap> Source(const Texture& texture, int stored);
-    void Store(uint64_t key, std::future<Bitmap>& decoding);
+    void Store(uint64_t key, std::future<Decoded>& decoding);
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);
     // Marks the page that holds a placement as drawn in this frame.
@@ -93,8 +99,8 @@ private:
 
     std::unordered_map<uint64_t, LargePicture> m_Large;
     // Those that the frame waits for, and those that it does without.
-    std::map<uint64_t, std::future<Bitmap>> m_Missed;
-    std::map<uint64_t, std::future<Bitmap>> m_Decoding;
+    std::map<uint64_t, std::future<Decoded>> m_Missed;
+    std::map<uint64_t, std::future<Decoded>> m_Decoding;
     // The files being decoded for this frame's pictures, by texture and stored level.
     std::unordered_map<uint64_t, std::shared_future<Bitmap>> m_Sources;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/texture_cache.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/assets/sprite.h"
 #include "engine/base/errors.h"
@@ -21,6 +23,8 @@ constexpr int kCoarsestLevel = 3;
 // Textures of more pixels than this are slow to decode, and come with a ready-made copy at the stand-in level.
 constexpr float kLargestQuickArea = 1024 * 1024;
 constexpr int kStandInLevel = 2;
+// Of the threads that decode such textures, as for `nice`.
+constexpr int kBackgroundNiceness = 10;
 
 // Room for all that one screen shows, and not for much more.
 Vec2i PageSizeFor(Vec2 screenSize) {
@@ -48,9 +52,10 @@ struct SdlThreadCleanup {
     ~SdlThreadCleanup() { SDL_TLSCleanup(); }
 };
 
-// Both run on threads of their own.
-Bitmap DecodeStored(const Texture& texture, int stored) {
+// Both run on threads of their own. A picture that no frame waits for gives way to those that one does.
+Bitmap DecodeStored(const Texture& texture, int stored, bool awaited) {
     const SdlThreadCleanup cleanup;
+    if (!awaited) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNiceness);
     return texture.Decode(stored);
 }
 
@@ -99,7 +104,7 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
     std::future<Decoded>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
     if (!decoding.valid()) {
         const int stored = texture.StoredLevel(level);
-        decoding = std::async(std::launch::async, Derive, Source(texture, stored), level - stored, gray);
+        decoding = std::async(std::launch::async, Derive, Source(texture, stored, awaited), level - stored, gray);
     }
     if (awaited) return nullptr;
     const Placement* coarser = FindLoaded(texture, level + 1, gray);
@@ -107,9 +112,9 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
 }
 
 // The levels and colourings of one picture that a frame asks for are all made from a single decoding of its file.
-std::shared_future<Bitmap> TextureCache::Source(const Texture& texture, int stored) {
+std::shared_future<Bitmap> TextureCache::Source(const Texture& texture, int stored, bool awaited) {
     std::shared_future<Bitmap>& source = m_Sources[KeyOf(texture, stored, false)];
-    if (!source.valid()) source = std::async(std::launch::async, DecodeStored, texture, stored).share();
+    if (!source.valid()) source = std::async(std::launch::async, DecodeStored, texture, stored, awaited).share();
     return source;
 }
 

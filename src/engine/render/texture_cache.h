@@ -76,7 +76,7 @@ private:
     };
 
     const Placement* FindLoaded(const Texture& texture, int level, bool gray);
-    std::shared_future<Bitmap> Source(const Texture& texture, int stored);
+    std::shared_future<Bitmap> Source(const Texture& texture, int stored, bool awaited);
     void Store(uint64_t key, std::future<Decoded>& decoding);
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);

@@ -52,15 +52,21 @@ struct SdlThreadCleanup {
     ~SdlThreadCleanup() { SDL_TLSCleanup(); }
 };
 
-// Both run on threads of their own. A picture that no frame waits for gives way to those that one does.
-Bitmap DecodeStored(const Texture& texture, int stored, bool awaited) {
+// These run on threads of their own. A picture that no frame waits for gives way to those that one does.
+void DecodeStored(const Texture& texture, int stored, bool awaited, std::promise<Bitmap>& decoded) {
     const SdlThreadCleanup cleanup;
     if (!awaited) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNiceness);
-    return texture.Decode(stored);
+    try {
+        decoded.set_value(texture.Decode(stored));
+    } catch (...) {
+        decoded.set_exception(std::current_exception());
+    }
 }
 
-TextureCache::Decoded Derive(const std::shared_future<Bitmap>& source, int halvings, bool gray) {
-    Bitmap bitmap = halvings > 0 ? source.get().Halved() : source.get();
+// Takes its share of the file by value, so that the last picture made from it frees it here rather than on the main
+// thread.
+TextureCache::Decoded Derive(TextureCache::SharedSource source, int halvings, bool gray) {
+    Bitmap bitmap = halvings > 0 ? source->get().Halved() : source->get();
     for (int i = 1; i < halvings; ++i) bitmap = bitmap.Halved();
     if (gray) bitmap.Desaturate();
     const bool opaque = !IsPacked(bitmap.size) && bitmap.IsOpaque();
@@ -102,20 +108,29 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
     const bool slow = level < kStandInLevel && texture.Size().x * texture.Size().y > kLargestQuickArea;
     const bool awaited = !slow || m_Loading == PictureLoading::Blocking;
     std::future<Decoded>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
-    if (!decoding.valid()) {
-        const int stored = texture.StoredLevel(level);
-        decoding = std::async(std::launch::async, Derive, Source(texture, stored, awaited), level - stored, gray);
-    }
+    if (!decoding.valid()) decoding = Decode(texture, level, gray, awaited);
     if (awaited) return nullptr;
     const Placement* coarser = FindLoaded(texture, level + 1, gray);
     return coarser ? coarser : Get(texture, 1.0f / (1 << kStandInLevel), gray);
 }
 
-// The levels and colourings of one picture that a frame asks for are all made from a single decoding of its file.
-std::shared_future<Bitmap> TextureCache::Source(const Texture& texture, int stored, bool awaited) {
-    std::shared_future<Bitmap>& source = m_Sources[KeyOf(texture, stored, false)];
-    if (!source.valid()) source = std::async(std::launch::async, DecodeStored, texture, stored, awaited).share();
-    return source;
+// The levels and colourings of one picture that a frame asks for are all made from a single decoding of its file,
+// by the thread of the first of them.
+std::future<TextureCache::Decoded> TextureCache::Decode(const Texture& texture, int level, bool gray, bool awaited) {
+    const int stored = texture.StoredLevel(level);
+    std::weak_ptr<const std::shared_future<Bitmap>>& known = m_Sources[KeyOf(texture, stored, false)];
+    if (SharedSource source = known.lock()) {
+        return std::async(std::launch::async, Derive, std::move(source), level - stored, gray);
+    }
+    std::promise<Bitmap> promise;
+    auto source = std::make_shared<const std::shared_future<Bitmap>>(promise.get_future().share());
+    known = source;
+    return std::async(std::launch::async,
+                      [=, promised = std::move(promise), shared = std::move(source)]() mutable -> Decoded {
+                          std::promise<Bitmap> decoded = std::move(promised);
+                          DecodeStored(texture, stored, awaited, decoded);
+                          return Derive(std::move(shared), level - stored, gray);
+                      });
 }
 
 bool TextureCache::AwaitMissed() {

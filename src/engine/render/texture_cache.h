@@ -33,6 +33,8 @@ public:
         // Worked out only for a picture that has a texture of its own.
         bool opaque;
     };
+    // A file being decoded for the pictures that one frame asks for.
+    using SharedSource = std::shared_ptr<const std::shared_future<Bitmap>>;
     struct PlacedGlyph {
         Placement placement;
         // In pixels from the pen, y up. Empty for a blank.
@@ -76,7 +78,7 @@ private:
     };
 
     const Placement* FindLoaded(const Texture& texture, int level, bool gray);
-    std::shared_future<Bitmap> Source(const Texture& texture, int stored, bool awaited);
+    std::future<Decoded> Decode(const Texture& texture, int level, bool gray, bool awaited);
     void Store(uint64_t key, std::future<Decoded>& decoding);
     Placement Pack(const Bitmap& bitmap);
     Shelf& ShelfFor(Vec2i size);
@@ -102,7 +104,7 @@ private:
     std::map<uint64_t, std::future<Decoded>> m_Missed;
     std::map<uint64_t, std::future<Decoded>> m_Decoding;
     // The files being decoded for this frame's pictures, by texture and stored level.
-    std::unordered_map<uint64_t, std::shared_future<Bitmap>> m_Sources;
+    std::unordered_map<uint64_t, std::weak_ptr<const std::shared_future<Bitmap>>> m_Sources;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/texture_cache.h"
 
+#include <future>
 #include <map>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -13,13 +15,17 @@
 namespace engine {
 namespace {
 
-// Files in memory, which count how often each is read whole.
+// Files in memory, which count how often each is read whole. A whole reading waits for the gate, if there is one.
 class CountedFiles final : public FileSource {
 public:
     std::optional<std::string> Read(const std::string& name, size_t count) const override {
         const auto file = m_Files.find(name);
         if (file == m_Files.end()) return std::nullopt;
-        if (count == kWholeFile) ++wholeReads[name];
+        if (count == kWholeFile) {
+            if (gate.valid()) gate.wait();
+            const std::lock_guard lock(m_Mutex);
+            ++wholeReads[name];
+        }
         return file->second.substr(0, count);
     }
     std::vector<std::string> Names() const override {
@@ -34,9 +40,11 @@ public:
         m_Files[name] = ReadFile(file).value();
     }
 
+    std::shared_future<void> gate;
     mutable std::map<std::string, int> wholeReads;
 
 private:
+    mutable std::mutex m_Mutex;
     std::map<std::string, std::string> m_Files;
 };
 
@@ -44,6 +52,8 @@ TEST(TextureCache, EveryLevelAndColouringThatAFrameWantsComesFromOneReadingOfThe
     const auto files = std::make_shared<CountedFiles>();
     files->Add("Red.png", Bitmap({256, 256}, {255, 0, 0, 255}));
     const SpritePtr sprite = Sprite::Load(files, "Red");
+    std::promise<void> opening;
+    files->gate = opening.get_future().share();
     support::RecordingDevice device;
     TextureCache cache(device, PictureLoading::Blocking);
 
@@ -54,6 +64,7 @@ TEST(TextureCache, EveryLevelAndColouringThatAFrameWantsComesFromOneReadingOfThe
     cache.BeginFrame({540, 960});
     const auto [colourMissing, grayMissing] = getBoth();
     EXPECT_FALSE(colourMissing || grayMissing);
+    opening.set_value();
     EXPECT_TRUE(cache.AwaitMissed());
     const auto [colour, gray] = getBoth();
     ASSERT_TRUE(colour && gray);

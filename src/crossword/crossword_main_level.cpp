@@ -3,6 +3,7 @@
 #include "crossword/crossword_main.h"
 #include "crossword/crossword_panel.h"
 #include "crossword/keyboard.h"
+#include "levels/complete_main.h"
 #include "levels/landmark_data.h"
 #include "levels/level_manager.h"
 #include "modes/tournament/weekend_event_manager.h"
@@ -85,6 +86,7 @@ void CrosswordMain::StartCrossword() {
         if (CanShowGuide() && !data.GetBool(KeyDef::GD_HAS_SHOW_WEEKEND_EVENT_GUIDE)) ShowWeekendEventGuide1();
     } else {
         const LevelConfig& level = mCurrentMiddleLevelConfig->levels.at(mCurrentLevelIndex);
+        if (const int owed = CompleteMain::TakeUnpaidChapterCoins(); owed > 0) AddCoin(owed);
         CheckLevelVersion(level);
         SetPuzzle(level.json);
         ShowGuide();

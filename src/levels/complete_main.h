@@ -11,6 +11,10 @@ namespace lexivo {
 
 class CompleteMain : public LayerMain {
 public:
+    // The coins of the last chapter finished, when the game ended before this screen could pay them (during the piggy
+    // bank that comes first, say). They count as paid from now on; the caller credits them.
+    static int TakeUnpaidChapterCoins();
+
     void OnShow() override;
     void OnClick(Object& button) override;
     bool HandleMessage(const Message& msg) override;

@@ -99,6 +99,15 @@ bool CompleteMain::IsCoinRewardPaid() const {
     return GameData::GetInstance().GetInt(KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL) >= levelId;
 }
 
+int CompleteMain::TakeUnpaidChapterCoins() {
+    GameData& data = GameData::GetInstance();
+    const int lastFinished = data.GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID) - 1;
+    const LevelConfig* level = LevelManager::Instance()->FindLevel(lastFinished);
+    if (!level || level->coin <= 0 || data.GetInt(KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL) >= lastFinished) return 0;
+    data.SetInt(KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL, lastFinished);
+    return level->coin;
+}
+
 void CompleteMain::ShowAddCoinAnim() {
     addCollectCoin(Child("destination"));
 }

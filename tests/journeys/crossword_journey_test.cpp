@@ -74,6 +74,22 @@ TEST_F(CrosswordJourney, QuittingInTheMiddleOfALevelLosesNothing) {
     EXPECT_EQ(GetInt("score"), 10 + 1);
 }
 
+// The chapter's coins are paid by the level-complete screen, which comes only after the piggy bank.
+TEST_F(CrosswordJourney, AChaptersCoinsOutliveAGameEndedBeforeTheyArePaid) {
+    constexpr int kChapterCoins = 25;
+    support::StartLevel(*this, 9);
+    support::SolveLevel(*this);
+    const int coins = GetInt("coins");
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        support::ReachHome(*this);
+        support::TapTo(*this, "play", "Crossword");
+        EXPECT_EQ(GetInt("coins"), coins + kChapterCoins);
+    }
+    EXPECT_EQ(TextOf("Crossword/Title/coin_bar/coin_text"), std::to_string(coins + kChapterCoins));
+}
+
 TEST_F(CrosswordJourney, ANewVersionOfALevelStartsItAfresh) {
     support::StartLevel(*this, 10);
     SpellAll({"read", "era"});

@@ -79,6 +79,11 @@ TEST_F(SettingsDialog, PauseLeadsToSettingsAndOutOfTheLevel) {
     EXPECT_TRUE(IsVisible("settings/dot"));
     EXPECT_FALSE(IsVisible("ranklist"));
     TapTo(*this, "settings", "Settings");
+    // Nothing of the pause dialog shows around the settings.
+    for (const char* part : {"panel", "panel/ribbon"}) {
+        const engine::Rect below = See(fmt::format("Pause/{}", part)).rect;
+        EXPECT_EQ(See(fmt::format("Settings/{}", part)).rect.Intersection(below), below) << part;
+    }
     TapTo(*this, "close", "Pause");
     EXPECT_FALSE(IsVisible("settings/dot"));
     TapTo(*this, "home", "Home");

@@ -1,6 +1,7 @@
 #include "support/crossword_steps.h"
 
 #include "core/game_main.h"
+#include "core/key_def.h"
 #include "crossword/crossword_main.h"
 #include "crossword/crossword_panel.h"
 #include "support/home_steps.h"
@@ -56,6 +57,7 @@ std::vector<std::string> ObeyOpenGuides(playtest::Player& player) {
 
 void PrepareLevel(playtest::Player& player, int levelId) {
     SetUnlockedLevel(player, levelId);
+    player.Set(lexivo::KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL, levelId - 1);
     for (const char* seen : {"guide_new_player", "guide_props", "guide_special_word", "guide_extra_words",
                              "guide_special_prop", "has_first_specialhint", "super_prop_unlock_2"})
         player.Set(seen, 1);

@@ -8,8 +8,8 @@
 
 namespace support {
 
-// Before the start: the save of a player who has reached the level with this id and has seen every guide of the play
-// screen, but for those of the tournament.
+// Before the start: the save of a player who has reached the level with this id, has been paid for the chapters before
+// it and has seen every guide of the play screen, but for those of the tournament.
 void PrepareLevel(playtest::Player& player, int levelId);
 
 // PrepareLevel, and then from the start of the game to that level's board.

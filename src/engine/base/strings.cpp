@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -25,6 +27,10 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc() || stop != end) return std::nullopt;
+    // Outside text may say "nan" or "inf", which no price, factor or size can be.
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(number)) return std::nullopt;
+    }
     return number;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The number that the whole text spells, apart from blanks around it; a sign is allowed.
-// Anything else, and a number that the type cannot hold, gives nothing.
+// Anything else, a number that the type cannot hold, and the words for infinity and "not a number", give nothing.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

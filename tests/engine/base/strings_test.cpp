@@ -15,7 +15,9 @@ TEST(Strings, ParsesOnlyWholeNumbersThatFit) {
     for (const char* text : {"", " ", "+", "+-1", "1 2", "12a", "1.0", "0x10", "2147483648"}) {
         EXPECT_EQ(ParseInt(text), std::nullopt) << text;
     }
-    for (const char* text : {"1,5", "1e99", "."}) EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+    for (const char* text : {"1,5", "1e99", ".", "nan", "-inf", "Infinity"}) {
+        EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+    }
 }
 
 TEST(Strings, SplitsAndReplacesAtTheEdges) {

@@ -80,7 +80,21 @@ void Scheduler::Run() {
     for (const auto& [left, task] : due) {
         if (task->IsLive()) task->action ? Fire(*task) : Resume(*task);
     }
-    std::erase_if(m_Tasks, [](const auto& task) { return !task->IsLive(); });
+    DropEnded();
+}
+
+void Scheduler::Clear() {
+    // Destroyed once they are out of the list, which their routines' locals may add to as they end.
+    const auto ended = std::exchange(m_Tasks, {});
+}
+
+void Scheduler::DropEnded() {
+    std::vector<std::shared_ptr<ScheduledTask>> ended;
+    std::erase_if(m_Tasks, [&ended](const auto& task) {
+        if (task->IsLive()) return false;
+        ended.push_back(task);
+        return true;
+    });
 }
 
 void Scheduler::Resume(ScheduledTask& task) {

@@ -34,11 +34,13 @@ public:
     Job Call(Component& owner, double delay, double interval, std::function<void()> action);
 
     void Run();
-    void Clear() { m_Tasks.clear(); }
+    void Clear();
 
 private:
     static void Resume(ScheduledTask& task);
     static void Fire(ScheduledTask& task);
+    // Ending a routine runs the destructors of its locals, which may start routines and calls of their own.
+    void DropEnded();
 
     std::vector<std::shared_ptr<ScheduledTask>> m_Tasks;
 };

@@ -35,6 +35,15 @@ protected:
         co_await NoteAfter(NextFrame());
     }
 
+    // A routine whose end schedules further calls, as the destructor of one of its locals may.
+    Routine ScheduleWhenEnded(int calls) {
+        const auto scheduleCalls = [this, calls](void*) {
+            for (int i = 0; i < calls; ++i) m_Owner.CallLater(0, [this] { Note(); });
+        };
+        const std::unique_ptr<void, decltype(scheduleCalls)> onEnd(this, scheduleCalls);
+        co_await Seconds(10);
+    }
+
     Object& m_Object = RootCanvas().AddChild("owner");
     Component& m_Owner = m_Object.Add<Component>();
     std::vector<int> m_Frames;
@@ -83,6 +92,16 @@ TEST_F(Scheduling, ARepeatingCallKeepsItsBeatUntilCancelled) {
     });
     Wait(2);
     EXPECT_THAT(m_Frames, ElementsAre(30, 32, 33, 35, 36));
+}
+
+TEST_F(Scheduling, ARoutineMayScheduleCallsAsItEnds) {
+    Object& other = RootCanvas().AddChild("other");
+    other.Add<Component>().StartRoutine(ScheduleWhenEnded(100));
+    m_Owner.CallLater(1, [this] { Note(); });
+    Step();
+    other.SetActive(false);
+    Wait(2);
+    EXPECT_EQ(m_Frames.size(), 101);
 }
 
 TEST_F(Scheduling, AnExceptionEndsTheWholeRoutineAndIsReportedOnce) {

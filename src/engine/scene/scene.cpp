@@ -37,7 +37,8 @@ void Scene::Step() {
         Guard(&m_Root, [this] { m_Root.RebuildLayout(); });
     }
     m_Running.clear();
-    m_Remains.clear();
+    // A destructor may destroy further objects, which then wait for the end of the next frame.
+    const auto remains = std::exchange(m_Remains, {});
 }
 
 void Scene::CollectRunning(const Object& object) {

@@ -34,6 +34,17 @@ private:
     }
 };
 
+// Takes a helper object down with it when its memory goes, and notes when its own goes.
+class Keeper : public Component {
+public:
+    Ref<Object> helper;
+
+    ~Keeper() override {
+        Global<Journal>().push_back("freed");
+        if (helper) helper->DestroyNow();
+    }
+};
+
 class LifeCycle : public support::EngineTest {
 protected:
     LifeCycle() { Register<Probe>("Probe"); }
@@ -97,6 +108,18 @@ TEST_F(LifeCycle, AnyHookMayDestroyItsOwnParent) {
         Step();
         EXPECT_THAT(TakeJournal(), IsEmpty());
     }
+}
+
+TEST_F(LifeCycle, WhatIsDestroyedAsMemoryIsFreedGoesAtTheEndOfTheNextFrame) {
+    Object& first = RootCanvas().AddChild("first");
+    Object& second = RootCanvas().AddChild("second");
+    first.Add<Keeper>().helper = second;
+    second.Add<Keeper>();
+    first.DestroyNow();
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("freed"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("freed"));
 }
 
 TEST_F(LifeCycle, AnExceptionEndsOneCallbackAndIsReportedWithItsPath) {

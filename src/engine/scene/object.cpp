@@ -174,9 +174,11 @@ void Object::ThrowMissingComponent(const std::type_info& type) const {
 bool Object::Call(std::string_view method, const std::string& text) {
     bool called = false;
     for (Component* component : GetAll<Component>()) {
+        // An earlier method may have destroyed this component.
+        if (!component->IsAlive()) continue;
         Methods methods(method);
         component->Expose(methods);
-        if (!methods.Found() || !component->IsAlive()) continue;
+        if (!methods.Found()) continue;
         called = true;
         Guard(component, [&] { methods.Found()(text); });
     }

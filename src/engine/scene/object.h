@@ -181,7 +181,7 @@ public:
     void RebuildLayout();
     void MarkChanged() const;
 
-    // A copy of the subtree outside any tree, with bare components made by `copyComponent`; used for templates.
+    // A copy of the subtree outside any tree, for templates. `copyComponents` gives each copied object its components.
     std::unique_ptr<Object> CopyTree(const std::function<void(const Object& from, Object& to)>& copyComponents) const;
 
 private:

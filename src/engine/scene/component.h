@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/scene/methods.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -20,31 +21,6 @@ class Object;
 struct BindContext;
 struct DrawState;
 struct Markup;
-
-// Collects nothing but the one method that a caller by name is looking for.
-class Methods {
-public:
-    explicit Methods(std::string_view wanted) : m_Wanted(wanted) {}
-
-    // `method` takes one text or nothing.
-    template <class Owner, class Method>
-    void Add(std::string_view name, Owner* owner, Method method) {
-        if (name != m_Wanted) return;
-        m_Found = [owner, method]([[maybe_unused]] const std::string& text) {
-            if constexpr (std::is_invocable_v<Method, Owner*>) {
-                std::invoke(method, owner);
-            } else {
-                std::invoke(method, owner, text);
-            }
-        };
-    }
-
-    const std::function<void(const std::string&)>& Found() const { return m_Found; }
-
-private:
-    std::string_view m_Wanted;
-    std::function<void(const std::string&)> m_Found;
-};
 
 // The steps in which one object is laid out: Constrain before its children, the other two after them.
 enum class LayoutPhase { Constrain, Measure, Arrange };

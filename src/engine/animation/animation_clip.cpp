@@ -11,6 +11,9 @@ namespace {
 using Property = AnimationTrack::Property;
 using Value = AnimationTrack::Value;
 
+// Seconds. A shorter loop would end again in every frame.
+constexpr float kShortestLoop = 0.01f;
+
 Value ToValue(Vec2 v) {
     return {v.x, v.y, 0, 0};
 }
@@ -155,7 +158,7 @@ AnimationClip AnimationClip::Parse(const Markup& state, const BindContext& conte
         clip.next = Attribute(state, "next", std::string(), context);
         if (state.Find("on") || state.Find("when")) clip.transitions.push_back(ParseTransition(state, context));
     });
-    if (clip.loops && clip.length < 0.01f) state.Fail("a loop needs a length");
+    if (clip.loops && clip.length < kShortestLoop) state.Fail("a loop needs a length");
     return clip;
 }
 

@@ -6,6 +6,14 @@
 #include "engine/services.h"
 
 namespace engine {
+namespace {
+
+// A state this close to its end has reached it, whatever the rounding of its steps.
+constexpr float kEndTolerance = 1e-4f;
+// Where the time of a state stands before its first frame, so that events at its very start are raised too.
+constexpr float kBeforeStart = -1;
+
+}  // namespace
 
 std::span<const AnimationClip> Animator::Clips() const {
     return m_Clips ? std::span(*m_Clips) : std::span<const AnimationClip>();
@@ -100,17 +108,18 @@ void Animator::ShowPose() {
 void Animator::OnLateUpdate() {
     if (!m_Current || m_Ended || m_Speed <= 0) return;
     const AnimationClip& clip = *m_Current;
-    const uint32_t entries = m_Entries;
-    const float before = m_Time == 0 ? -1 : m_Time;
+    // A hook that the pose or an event calls may enter another state, after which this step is over.
+    const auto stillHere = [this, entries = m_Entries] { return entries == m_Entries; };
+    const float before = m_Time == 0 ? kBeforeStart : m_Time;
     const float now = m_Time + kDeltaTime * m_Speed;
-    const bool atEnd = now >= clip.length - 1e-4f;
+    const bool atEnd = now >= clip.length - kEndTolerance;
     m_Time = !atEnd ? now : clip.loops ? std::fmod(std::max(now - clip.length, 0.0f), clip.length) : clip.length;
     m_Ended = atEnd && !clip.loops;
 
     ShowPose();
-    if (entries == m_Entries) RaiseEvents(before, atEnd ? clip.length : now);
-    if (entries == m_Entries && atEnd && clip.loops && m_Time > 0) RaiseEvents(-1, m_Time);
-    if (entries == m_Entries && m_Ended && !clip.next.empty()) {
+    if (stillHere()) RaiseEvents(before, atEnd ? clip.length : now);
+    if (stillHere() && atEnd && clip.loops && m_Time > 0) RaiseEvents(kBeforeStart, m_Time);
+    if (stillHere() && m_Ended && !clip.next.empty()) {
         Enter(*FindClip(clip.next));
         Follow("");
     }

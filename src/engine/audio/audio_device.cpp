@@ -17,6 +17,8 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 512;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
+// Given as the volume, it asks for the present one.
+constexpr int kReadVolume = -1;
 
 std::atomic_flag deviceInUse;
 
@@ -90,7 +92,7 @@ void AudioDevice::StreamLoop(int channel, const AudioClip& clip) {
     m_Stream.reset(Mix().LoadMUS_RW(ReaderOf(clip), SDL_TRUE));
     if (!m_Stream) return WarnUndecodable(clip);
     m_StreamChannel = channel;
-    Mix().VolumeMusic(Mix().Volume(channel, -1));
+    Mix().VolumeMusic(Mix().Volume(channel, kReadVolume));
     if (Mix().PlayMusic(m_Stream.get(), kForever) != 0) WarnUndecodable(clip);
 }
 

@@ -8,12 +8,17 @@ namespace {
 
 constexpr Vec2i kSmallestSize{240, 400};
 
+// A portrait window of the phone's shape, nine parts wide to sixteen high, on most of the display's height.
 Vec2i SizeForDisplay() {
     constexpr int kTallest = 1440;
+    constexpr int kWidthParts = 9;
+    constexpr int kHeightParts = 16;
+    constexpr int kPercentOfDisplay = 90;
+    constexpr int kFirstDisplay = 0;
     SDL_Rect desktop{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = std::min(desktop.h * 9 / 10, kTallest) / 16 * 16;
-    return {height * 9 / 16, height};
+    SDL_GetDisplayUsableBounds(kFirstDisplay, &desktop);
+    const int height = std::min(desktop.h * kPercentOfDisplay / 100, kTallest) / kHeightParts * kHeightParts;
+    return {height / kHeightParts * kWidthParts, height};
 }
 
 // When it finds no display, SDL settles for a driver that shows nothing.

@@ -4,6 +4,12 @@
 #include "engine/scene/fields.h"
 
 namespace engine {
+namespace {
+
+// The rim of a radial fill has a point at every eighth of a turn, where it meets a corner or the middle of a side.
+constexpr int kRimSteps = 8;
+
+}  // namespace
 
 void Image::SetNativeSize() {
     if (ShownSprite()) GetObject().SetSize(ShownSprite()->Size() - 2 * m_Outset);
@@ -82,12 +88,12 @@ void Image::AddSlices(Mesh& mesh, const Rect& rect, const Sprite& sprite) const 
 void Image::AddWhole(Mesh& mesh, const Rect& rect, const Rect& uv) const {
     if (m_FillFrom != FillFrom::Radial || m_FillAmount >= 1) return AddFilledPart(mesh, rect, rect, uv);
 
-    // A fan whose rim follows the rectangle, with a point at every eighth of a turn.
+    // A fan whose rim follows the rectangle.
     const auto add = [&](Vec2 fraction) { mesh.AddVertex(rect.At(fraction), GetColor().ToBytes(), uv.At(fraction)); };
     add(Vec2(0.5f));
-    const int eighths = static_cast<int>(std::ceil(m_FillAmount * 8));
-    for (int i = 0; i <= eighths; ++i) {
-        const Vec2 ray = Direction(90 - 360 * std::min(static_cast<float>(i) / 8, m_FillAmount));
+    const int steps = static_cast<int>(std::ceil(m_FillAmount * kRimSteps));
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 ray = Direction(90 - 360 * std::min(static_cast<float>(i) / kRimSteps, m_FillAmount));
         add(0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y)));
         if (i > 0) mesh.AddTriangle(0, i, i + 1);
     }

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr float kCaretWidth = 4;
+// The share of the caret's height that reaches below the text's baseline.
+constexpr float kCaretBelowBaseline = 0.15f;
 constexpr double kBlinkPeriod = 1.1;
 
 }  // namespace
@@ -62,7 +64,7 @@ void InputField::ReadMarkup(const Markup& element, const BindContext& context) {
 void InputField::OnCreate() {
     m_Caret = m_Label->GetObject().AddChild("caret");
     m_Caret->SetActive(false);
-    m_Caret->SetPivot({0, 0.15f});
+    m_Caret->SetPivot({0, kCaretBelowBaseline});
     m_Caret->SetSize({kCaretWidth, m_Label->FontSize()});
     m_Caret->Add<Image>().SetColor(m_Label->GetColor());
     SetText(GetText());

@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+constexpr float kMostColumns = 1000;
+// A row that fits exactly must not lose its last cell to rounding.
+constexpr float kFitSlack = 0.01f;
+
 void PlaceAt(Object& item, Vec2 topLeft) {
     item.SetLocalPosition(topLeft + item.Size() * (item.Pivot() - Vec2(0, 1)));
 }
@@ -88,7 +92,7 @@ void Grid::Bind(Fields& fields) {
 int Grid::Columns() const {
     if (m_Columns > 0) return m_Columns;
     const float pitch = std::max(m_CellSize.x + m_Spacing.x, 1.0f);
-    return static_cast<int>(std::clamp((Inside().Width() + m_Spacing.x + 0.01f) / pitch, 1.0f, 1000.0f));
+    return static_cast<int>(std::clamp((Inside().Width() + m_Spacing.x + kFitSlack) / pitch, 1.0f, kMostColumns));
 }
 
 std::optional<Vec2> Grid::PreferredSize() const {

@@ -18,6 +18,8 @@ constexpr float kVelocitySmoothing = 0.35f;
 constexpr float kRestingSpeed = 6;
 constexpr float kRestingDistance = 0.5f;
 constexpr float kUnitsPerNotch = 220;
+// Rounding in Range must not keep a resting content twitching.
+constexpr float kRoundingSlack = 0.01f;
 
 // The further the content is pulled past its end, the less it follows.
 float Resisted(float pull, float viewSize) {
@@ -126,8 +128,7 @@ void ScrollView::Coast() {
 
         const float back = within(place[axis]) - place[axis];
         speed *= back == 0 ? kSpeedKept : kSpeedKeptPastEnd;
-        // Rounding in Range must not keep a resting content twitching.
-        if (std::abs(back) < 0.01f) continue;
+        if (std::abs(back) < kRoundingSlack) continue;
         place[axis] += m_Elastic && std::abs(back) > kRestingDistance ? back * kSpringBack : back;
     }
     m_Content->SetAnchoredPosition(place);

@@ -1,9 +1,9 @@
+// Reading an animator's states from a template.
 #include "engine/animation/animation_clip.h"
 
 #include "engine/assets/markup.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -13,14 +13,6 @@ using Value = AnimationTrack::Value;
 
 // Seconds. A shorter loop would end again in every frame.
 constexpr float kShortestLoop = 0.01f;
-
-Value ToValue(Vec2 v) {
-    return {v.x, v.y, 0, 0};
-}
-
-Value ToValue(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 void AllowOnly(const Markup& element, std::initializer_list<std::string_view> names) {
     for (const Markup::Attribute& attribute : element.attributes) {
@@ -53,10 +45,10 @@ AnimationTrack::Key ParseKey(std::string_view text, Property property, Ease ease
     }
     const float time = Parsed<float>(text.substr(0, colon), context);
     if (property == Property::Active) return {time, Value(Parsed<bool>(value, context)), Ease::Step};
-    return {
-        time,
-        property == Property::Color ? ToValue(Parsed<Color>(value, context)) : ToValue(Parsed<Vec2>(value, context)),
-        ease};
+    return {time,
+            property == Property::Color ? AnimationTrack::Of(Parsed<Color>(value, context))
+                                        : AnimationTrack::Of(Parsed<Vec2>(value, context)),
+            ease};
 }
 
 AnimationTrack ParseTrack(const Markup& element, const BindContext& context) {
@@ -108,44 +100,6 @@ void ParseChild(const Markup& child, AnimationClip& clip, const BindContext& con
 }
 
 }  // namespace
-
-Value AnimationTrack::Sample(float time) const {
-    const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (after == keys.begin()) return keys.front().value;
-    if (after == keys.end()) return keys.back().value;
-    const Key& before = after[-1];
-    return Lerp(before.value, after->value, ApplyEase(after->ease, (time - before.time) / (after->time - before.time)));
-}
-
-Value AnimationTrack::Read(const Object& target) const {
-    switch (property) {
-        case Property::Offset: return Value(0);
-        case Property::Position: return ToValue(target.AnchoredPosition());
-        case Property::Size: return ToValue(target.SizeDelta());
-        case Property::Scale: return ToValue(target.Scale());
-        case Property::Rotation: return Value(target.Rotation());
-        case Property::Opacity: return Value(target.Opacity());
-        case Property::Active: return Value(target.IsActiveSelf());
-        case Property::Color: return ToValue(target.Get<Graphic>().GetColor());
-        case Property::Fill: return Value(target.Get<Image>().FillAmount());
-    }
-    return Value(0);
-}
-
-void AnimationTrack::Write(Object& target, Value value) const {
-    const Vec2 pair(value.x, value.y);
-    switch (property) {
-        case Property::Offset: return target.SetDisplacement(target.Displacement() + pair);
-        case Property::Position: return target.SetAnchoredPosition(pair);
-        case Property::Size: return target.SetSizeDelta(pair);
-        case Property::Scale: return target.SetScale(pair);
-        case Property::Rotation: return target.SetRotation(value.x);
-        case Property::Opacity: return target.SetOpacity(value.x);
-        case Property::Active: return target.SetActive(value.x != 0);
-        case Property::Color: return target.Get<Graphic>().SetColor({value.x, value.y, value.z, value.w});
-        case Property::Fill: return target.Get<Image>().SetFillAmount(value.x);
-    }
-}
 
 AnimationClip AnimationClip::Parse(const Markup& state, const BindContext& context) {
     if (state.name != "state") state.Fail("an animator holds only <state>");

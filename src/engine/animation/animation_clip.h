@@ -4,42 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec4.hpp>
-
-#include "engine/base/easing.h"
+#include "engine/animation/animation_track.h"
 
 namespace engine {
 
-class Object;
 struct BindContext;
 struct Markup;
-
-struct AnimationTrack {
-    enum class Property { Offset, Position, Size, Scale, Rotation, Opacity, Active, Color, Fill };
-    using Value = glm::vec4;
-
-    struct Key {
-        float time;
-        Value value;
-        // Of the stretch that ends at this key.
-        Ease ease;
-    };
-
-    Property property;
-    // From the animator's object.
-    std::string path;
-    std::vector<Key> keys;
-
-    Value Sample(float time) const;
-    // An offset has no value of its own to read; writing one moves the object by that much.
-    Value Read(const Object& target) const;
-    void Write(Object& target, Value value) const;
-};
-
-constexpr auto EnumNames(AnimationTrack::Property) {
-    return std::to_array<std::string_view>(
-        {"offset", "pos", "size", "scale", "rotation", "opacity", "active", "color", "fill"});
-}
 
 struct AnimationEvent {
     float time = 0;

@@ -88,8 +88,12 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent&) {
     m_Dragging = false;
     // What the content travelled in this last frame has not been counted yet.
+    if (m_Content->AnchoredPosition() != m_LastPosition) MeasureDragSpeed();
+}
+
+void ScrollView::MeasureDragSpeed() {
     const Vec2 moved = m_Content->AnchoredPosition() - m_LastPosition;
-    if (moved != Vec2(0)) m_Velocity = Lerp(m_Velocity, moved / kDeltaTime, kVelocitySmoothing);
+    m_Velocity = Lerp(m_Velocity, moved / kDeltaTime, kVelocitySmoothing);
 }
 
 void ScrollView::OnWheel(float notches) {
@@ -99,12 +103,7 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnLateUpdate() {
     if (!m_Content) return;
-    if (m_Dragging) {
-        m_Velocity =
-            Lerp(m_Velocity, (m_Content->AnchoredPosition() - m_LastPosition) / kDeltaTime, kVelocitySmoothing);
-    } else {
-        Coast();
-    }
+    m_Dragging ? MeasureDragSpeed() : Coast();
     if (m_LastPosition == m_Content->AnchoredPosition()) return;
     m_LastPosition = m_Content->AnchoredPosition();
     onValueChanged.Notify(NormalizedPosition());

@@ -47,6 +47,8 @@ private:
     // The anchored positions of the content between which it shows no gap.
     Rect Range() const;
     void SetNormalizedPosition(int axis, float position);
+    // Follows the content's speed under the finger, since the last frame.
+    void MeasureDragSpeed();
     void Coast();
 
     Ref<Object> m_Content;

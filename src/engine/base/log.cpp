@@ -1,6 +1,8 @@
 #include "engine/base/log.h"
 
+#include <array>
 #include <cstdlib>
+#include <memory>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

@@ -12,11 +12,12 @@
 namespace engine {
 namespace {
 
-// A step that is almost due is taken, so that a display running at the game's own rate gets one for each refresh.
+// Seconds. A step that is almost due is taken, so that a display running at the game's own rate gets one for each
+// refresh.
 constexpr double kEarlyAllowance = 0.002;
 // After a longer hold-up the game goes on from where it was, rather than racing to catch up.
 constexpr int kMostStepsPerFrame = 4;
-// A minimised game still takes a few steps, to hear from its host.
+// Seconds. A minimised game still takes a few steps, to hear from its host.
 constexpr double kMinimizedStepInterval = 0.5;
 
 }  // namespace

@@ -10,9 +10,11 @@
 namespace engine {
 namespace {
 
+// In the label's units.
 constexpr float kCaretWidth = 4;
 // The share of the caret's height that reaches below the text's baseline.
 constexpr float kCaretBelowBaseline = 0.15f;
+// Seconds of game time, from the last edit.
 constexpr double kBlinkPeriod = 1.1;
 
 }  // namespace

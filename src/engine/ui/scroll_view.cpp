@@ -15,6 +15,7 @@ constexpr float kSpringBack = 0.2f;
 constexpr float kWheelCatchUp = 0.25f;
 constexpr float kVelocitySmoothing = 0.35f;
 
+// In the units of the content's parent, and those units a second.
 constexpr float kRestingSpeed = 6;
 constexpr float kRestingDistance = 0.5f;
 constexpr float kUnitsPerNotch = 220;

@@ -27,8 +27,11 @@ public:
     void MarkChanged() { ++m_Revision; }
 
     Scheduler& GetScheduler() { return m_Scheduler; }
+    // After the late updates; what is destroyed meanwhile in some other way is skipped.
     void DestroyAtEndOfFrame(Object& object) { m_DoomedObjects.emplace_back(object); }
     void DestroyAtEndOfFrame(Component& component) { m_DoomedComponents.emplace_back(component); }
+    // Holds the memory of what has been taken out of the tree until the frame ends, so that a caller still inside
+    // one of its hooks may return safely. Whatever is destroyed as that memory is freed waits for the next frame.
     void KeepUntilEndOfFrame(std::unique_ptr<Referable> destroyed) { m_Remains.push_back(std::move(destroyed)); }
 
 private:

@@ -42,19 +42,25 @@ void UpdateCoins(Object& go) {
     SceneUtil::SetText(go.Descendant("coin_text"), std::to_string(GetCoins()));
 }
 
+void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate, int samplingRate, bool first,
+              bool last, const OnAwingCoinReach& listener, int currentLayer) {
+    Object& coin = Instantiate(coinTemplate, engine::GetScene().Root());
+    coin.SetWorldPosition(from);
+    auto& flight = coin.Get<AwingCoinController>();
+    flight.setoOrigin(coin);
+    flight.setTerminus(coinIcon);
+    flight.setCurrentLayer(currentLayer);
+    flight.initBezier(samplingRate);
+    flight.setFirstAwingCoin(first);
+    flight.setLastAwingCoin(last);
+    flight.setAwingCoinReachListener(listener);
+}
+
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
                        const OnAwingCoinReach& listener, int currentLayer) {
     for (int i = 0; i < coinCount; ++i) {
-        Object& coin = Instantiate(coinTemplate, engine::GetScene().Root());
-        coin.SetWorldPosition(go.WorldPosition() + kLaunchOffset);
-        auto& flight = coin.Get<AwingCoinController>();
-        flight.setoOrigin(coin);
-        flight.setTerminus(coinIcon);
-        flight.setCurrentLayer(currentLayer);
-        flight.initBezier(kFirstSamplingRate + kSamplingRateStep * i);
-        flight.setFirstAwingCoin(i == 0);
-        flight.setLastAwingCoin(i == coinCount - 1);
-        flight.setAwingCoinReachListener(listener);
+        SendCoin(go.WorldPosition() + kLaunchOffset, coinIcon, coinTemplate, kFirstSamplingRate + kSamplingRateStep * i,
+                 i == 0, i == coinCount - 1, listener, currentLayer);
     }
     return true;
 }

@@ -23,6 +23,11 @@ inline bool AddCoin(int add, const Ref<Text>& coinText) {
 // Shows the balance in the object "coin_text" below `go`.
 void UpdateCoins(Object& go);
 
+// One coin sets out from `from`, in the world, for `coinIcon`. The higher its sampling rate, the longer it flies. It
+// only flies; it is for the listener to credit it.
+void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate, int samplingRate, bool first,
+              bool last, const OnAwingCoinReach& listener, int currentLayer);
+
 // The coins only fly; it is for the listener to credit them.
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
                        const OnAwingCoinReach& listener, int currentLayer);

@@ -1,7 +1,5 @@
 #include "core/download_dialog.h"
 
-#include "core/ui/mask_progress_bar.h"
-
 namespace lexivo {
 
 void DownloadDialog::Bind(Fields& fields) {

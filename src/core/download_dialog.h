@@ -2,10 +2,9 @@
 #pragma once
 
 #include "core/general_dialog.h"
+#include "core/ui/mask_progress_bar.h"
 
 namespace lexivo {
-
-class MaskProgressBar;
 
 class DownloadDialog : public GeneralDialog {
 public:
@@ -15,6 +14,7 @@ protected:
     // Seconds.
     static constexpr double kPollInterval = 0.1;
 
+    // Of MaskProgressBar::kFull.
     void ShowProgress(int percent);
     int ShownProgress() const;
 

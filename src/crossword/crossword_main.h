@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/dialog.h"
+#include "core/key_def.h"
 #include "crossword/letter_view.h"
 #include "levels/level_config.h"
 
@@ -34,7 +35,12 @@ public:
     struct ResumeKeys {
         const char* words;
         const char* hints;
+        // Empties both lists.
+        void Forget() const;
     };
+    static constexpr ResumeKeys kLevelKeys{KeyDef::GD_LAST_LEVEL_SELECTED_WORDS, KeyDef::GD_LAST_LEVEL_HINT_POS};
+    static constexpr ResumeKeys kEventKeys{KeyDef::GD_WEEKEND_EVENT_LAST_LEVEL_SELECTED_WORDS,
+                                           KeyDef::GD_WEEKEND_EVENT_LAST_LEVEL_HINT_POS};
 
     bool m_IsOnWeekendEvent = false;
     // The player's very first extra word is flying to its jar, and the wheel waits for the guide that follows.
@@ -65,7 +71,7 @@ public:
     // Shows or hides the developer's button that solves the board.
     void enalbeFastFinishLevel(bool enable) { Child("golden_finger").SetActive(enable); }
 
-    // A level from start to end (crossword_main_level.cpp).
+    // A level from start to end (crossword_main_level.cpp, crossword_main_completion.cpp).
 
     // A catalogue id, or the number of a tournament level.
     int GetCurrentLevelId() const { return mCurrentLevelId; }

@@ -1,4 +1,4 @@
-// How the play screen starts a level, resumes it, and records it when it is complete.
+// How the play screen starts a level and resumes it where the player left it.
 #include "core/prelude.h"
 #include "crossword/crossword_main.h"
 #include "crossword/crossword_panel.h"
@@ -13,27 +13,15 @@
 namespace lexivo {
 namespace {
 
-constexpr CrosswordMain::ResumeKeys kLevelKeys{KeyDef::GD_LAST_LEVEL_SELECTED_WORDS, KeyDef::GD_LAST_LEVEL_HINT_POS};
-constexpr CrosswordMain::ResumeKeys kEventKeys{KeyDef::GD_WEEKEND_EVENT_LAST_LEVEL_SELECTED_WORDS,
-                                               KeyDef::GD_WEEKEND_EVENT_LAST_LEVEL_HINT_POS};
-
 // As arg2 of MSG_START_CROSSWORD.
 constexpr int kNextEventLevel = 1;
-constexpr int kEventLevelCoins = 20;
 
-// In seconds. The longer wait lets the praise of a streak play out.
+// In seconds.
 constexpr double kStartTime = 0.5;
 constexpr double kChestTimerDelay = 1;
-constexpr double kCompletionWait = 0.7;
-constexpr double kCompletionWaitAfterStreak = 1.5;
 
 int UnlockedLevelId() {
     return GameData::GetInstance().GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID);
-}
-
-void Forget(CrosswordMain::ResumeKeys keys) {
-    GameData::GetInstance().SetString(keys.words, "");
-    GameData::GetInstance().SetString(keys.hints, "");
 }
 
 std::string EventPuzzle(int number) {
@@ -42,6 +30,11 @@ std::string EventPuzzle(int number) {
 }
 
 }  // namespace
+
+void CrosswordMain::ResumeKeys::Forget() const {
+    GameData::GetInstance().SetString(words, "");
+    GameData::GetInstance().SetString(hints, "");
+}
 
 bool CrosswordMain::IsUnlockedLevel() const {
     return !m_IsOnWeekendEvent && mCurrentLevelId == UnlockedLevelId();
@@ -147,7 +140,7 @@ void CrosswordMain::CheckLevelVersion(const LevelConfig& level) {
     data.SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, level.id, false);
     mNewExtraWordCount = mNewExtraWordScore = 0;
     SaveNewExtraWords();
-    Forget(kLevelKeys);
+    kLevelKeys.Forget();
     data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
     m_Score = 0;
     data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);
@@ -202,87 +195,6 @@ void CrosswordMain::Resume(ResumeKeys keys) {
 
 void CrosswordMain::OnSelectWordFromKeyboard(const std::string& word, bool isUserInput) {
     m_Panel->SelectWord(word, isUserInput);
-}
-
-void CrosswordMain::OnPuzzleCompleted() {
-    GameData& data = GameData::GetInstance();
-    mLevelSwitching = true;
-    DestroyAwingChest();
-    const bool wasUnlockedLevel = IsUnlockedLevel();
-    const std::string words = data.GetString(kLevelKeys.words);
-    if (wasUnlockedLevel) Forget(kLevelKeys);
-
-    bool firstCompletion = false;
-    if (!m_IsOnWeekendEvent) {
-        firstCompletion = m_GameMain->OnCompleteLevel(*mCurrentMiddleLevelConfig, mCurrentLevelIndex);
-        Report(StatCode::WORD_LEVEL_WIN, CoinUtil::GetCoins());
-    }
-    Report(m_IsOnWeekendEvent ? StatCode::WORD_WEEK_CROSS : StatCode::WORD_LEVEL_CROSS, m_Panel->cross);
-    PayLevelScore(firstCompletion, wasUnlockedLevel);
-    if (m_IsOnWeekendEvent) {
-        data.SetInt(KeyDef::GD_WEEKEND_EVENT_LEVEL_FINISH, mCurrentLevelId + 1);
-        Forget(kEventKeys);
-        data.SetString(KeyDef::GD_WEEKEND_EVENT_LAST_CAR_POS, "");
-    }
-    StartRoutine(LeaveCompletedLevel(firstCompletion, words));
-}
-
-void CrosswordMain::PayLevelScore(bool firstCompletion, bool wasUnlockedLevel) {
-    if (mNewExtraWordCount > 0) AddCoin(mNewExtraWordCount);
-    const int gain = mNewExtraWordScore + (firstCompletion ? m_Panel->score : 0);
-    mNewExtraWordCount = mNewExtraWordScore = 0;
-    SaveNewExtraWords();
-
-    GameData& data = GameData::GetInstance();
-    data.AddInt(KeyDef::GD_SCORE, gain);
-    const int total = data.GetInt(KeyDef::GD_SCORE);
-    WeekendEventManager::Instance()->UploadScore(WeekendEventManager::TYPE_ZELK, total);
-    Shared().addScore = gain;
-    if (wasUnlockedLevel) Report(StatCode::WORD_LEVEL_KM, total);
-}
-
-Routine CrosswordMain::LeaveCompletedLevel(bool firstCompletion, std::string words) {
-    co_await Seconds(m_ComboCount < 2 ? kCompletionWait : kCompletionWaitAfterStreak);
-    if (m_IsOnWeekendEvent) {
-        ShowEventComplete();
-        co_return;
-    }
-    if (firstCompletion && mCurrentLevelId >= KeyDef::GD_PIGGY_BANK_START_LEVEL) {
-        Stack().PushLayer(LayerDef::DIALOG_PIGGY_BANK, Message::Obtain(MsgCode::MSG_PIGGY_BANK_START_EXCHANGE_COIN,
-                                                                       m_Score, mCurrentLevelId, words));
-    } else {
-        Stack().PushLayer(LayerDef::LAYER_COMPLETE,
-                          Message::Obtain(MsgCode::MSG_COMPLETE_CROSSWORD, mCurrentLevelId, firstCompletion, words));
-    }
-    Report(StatCode::WORD_LEVEL_CROSSF, m_Panel->crossFail);
-}
-
-void CrosswordMain::ShowEventComplete() {
-    Dialog& dialog = ShowEventDialog("EventCompleteDialog");
-    SceneUtil::SetText(dialog.Child("level"), fmt::format("LEVEL {}", mCurrentLevelId + 1));
-    SceneUtil::SetText(dialog.Child("score_text"), std::to_string(m_Score));
-    dialog.listener = {this, [this](Dialog& self, Object&) {
-                           self.Dissmiss();
-                           AddCoin(kEventLevelCoins);
-                           PushLayer(LayerDef::DIALOG_WEEKEND_EVENT);
-                           Report(StatCode::WORD_WEEK_CONTINUE);
-                       }};
-
-    const WeekendEventManager& event = *WeekendEventManager::Instance();
-    if (event.eventFinished) return;
-    GameData& data = GameData::GetInstance();
-    data.AddInt(KeyDef::GD_WEEKEND_EVENT_TOTAL_SCORE, m_Score);
-    const int total = data.GetInt(KeyDef::GD_WEEKEND_EVENT_TOTAL_SCORE);
-    Report(StatCode::WORD_WEEK_TOTAL, total);
-    Report(StatCode::WORD_WEEK_POINT, m_Score);
-    Report(StatCode::WORD_WEEK_CAR, m_Panel->m_CarCount);
-    event.UploadScore(WeekendEventManager::TYPE_EVENT, total);
-    data.SetInt(KeyDef::GD_WEEKEND_EVENT_CURRENT_SCORE, 0);
-}
-
-Dialog& CrosswordMain::ShowEventDialog(std::string_view name) {
-    const TemplatePtr builtIn = ResourceManager::LoadUITemplate(ResourceDef::WEEKEND_EVENT_DIALOG + std::string(name));
-    return dynamic_cast<Dialog&>(Stack().AddOrRaiseLayer(WeekendEventManager::Instance()->PickTemplate(name, builtIn)));
 }
 
 }  // namespace lexivo

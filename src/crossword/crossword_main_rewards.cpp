@@ -225,16 +225,8 @@ void CrosswordMain::PlayAwingCoinAnim(Vec2 terminus) {
 }
 
 void CrosswordMain::SendCoin(Vec2 from, int samplingRate, bool first, bool last) {
-    Object& coin = Instantiate(m_AwingCoin, engine::GetScene().Root());
-    coin.SetWorldPosition(from);
-    auto& flight = coin.Get<AwingCoinController>();
-    flight.setoOrigin(coin);
-    flight.setTerminus(*m_CoinIcon);
-    flight.initBezier(samplingRate);
-    flight.setAwingCoinReachListener({this, &CrosswordMain::OnAwingCoinReach});
-    flight.setCurrentLayer(AwingCoinController::AWING_COIN_LAYER_CROSSWORDMAIN);
-    flight.setFirstAwingCoin(first);
-    flight.setLastAwingCoin(last);
+    CoinUtil::SendCoin(from, *m_CoinIcon, m_AwingCoin, samplingRate, first, last,
+                       {this, &CrosswordMain::OnAwingCoinReach}, AwingCoinController::AWING_COIN_LAYER_CROSSWORDMAIN);
 }
 
 void CrosswordMain::OnAwingCoinReach(bool playSound, int entrance, bool lastCoin) {

@@ -15,7 +15,7 @@ bool ExtraWordsMain::HandleMessage(const Message& msg) {
     if (msg.what != MsgCode::MSG_SET_EXTRA_WORDS) return false;
     const int curNum = msg.arg1;
     const int curTarget = msg.arg2;
-    m_bar->SetProgress(curTarget > 0 ? 100 * curNum / curTarget : 0);
+    m_bar->SetShare(curNum, curTarget);
     m_wordNum->SetText(fmt::format("{}/{}", curNum, curTarget));
     return true;
 }

@@ -58,12 +58,12 @@ Routine CompleteMain::UpdateScoreText() {
     auto& bar = Child<MaskProgressBar>("progress_bar");
     const int addScore = CrosswordMain::Shared().addScore;
     if (addScore == 0) {
-        bar.SetProgress(progress * 100 / levelCount);
+        bar.SetShare(progress, levelCount);
         co_return UpdateComplete();
     }
 
-    const int startPercent = (progress - 1) * 100 / levelCount;
-    const float levelPercent = 100.0f / static_cast<float>(levelCount);
+    const int startPercent = (progress - 1) * MaskProgressBar::kFull / levelCount;
+    const float levelPercent = static_cast<float>(MaskProgressBar::kFull) / static_cast<float>(levelCount);
     ShowProgressText(progress - 1);
     for (int step = 1; step <= kCountSteps; ++step) {
         bar.SetFloatProgress(static_cast<float>(startPercent) + levelPercent * static_cast<float>(step) / kCountSteps);

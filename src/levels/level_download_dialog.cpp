@@ -35,7 +35,7 @@ Routine LevelDownloadDialog::DownloadRemaining() {
         if (pack.data.empty()) break;
     }
     const bool complete = curPart == std::ssize(downloadList);
-    if (complete) ShowProgress(100);
+    if (complete) ShowProgress(MaskProgressBar::kFull);
     // The failure dialog of the last attempt may still be closing, or a start-up dialog may have opened meanwhile.
     while (Stack().GetCurrentLayer() != this || Stack().IsLayerAnimating()) co_await NextFrame();
     if (!complete) co_return OnDownloadFail();
@@ -46,7 +46,7 @@ Routine LevelDownloadDialog::DownloadRemaining() {
 Routine LevelDownloadDialog::DownloadLeveLRes(LevelInfo& info) {
     AppUtils::Upload101WithTab(StatCode::WORD_LEVEL_DOWNLOAD_START, 0);
     const Download download(info.url);
-    const int share = 100 / static_cast<int>(downloadList.size());
+    const int share = MaskProgressBar::kFull / static_cast<int>(downloadList.size());
     do {
         ShowProgress(share * curPart + static_cast<int>(download.Progress() * static_cast<float>(share)));
         co_await Seconds(kPollInterval);

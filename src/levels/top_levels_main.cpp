@@ -100,7 +100,7 @@ void TopLevelsMain::AddChapter(const MiddleLevelConfig& chapter, Object& card) {
     if (!unlocked) return;
 
     auto& bar = item.Descendant("progress_bar").Get<MaskProgressBar>();
-    bar.SetProgress(completed ? 100 : 100 * progress / chapter.LevelCount());
+    bar.SetShare(completed ? chapter.LevelCount() : progress, chapter.LevelCount());
     WirePlayButtons(item, chapter.index, TopLevelRef(chapter.parent), !completed);
     if (progress == 0) RevealIfNew(chapter, item);
     if (completed) ClaimRewardIfDue(chapter.levels.back());

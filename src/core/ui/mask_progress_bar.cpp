@@ -22,10 +22,14 @@ void MaskProgressBar::SetProgress(int percent) {
     SetFloatProgress(static_cast<float>(percent));
 }
 
+void MaskProgressBar::SetShare(int part, int whole) {
+    SetProgress(whole > 0 ? kFull * part / whole : 0);
+}
+
 void MaskProgressBar::SetFloatProgress(float percent) {
     m_ShownPercent = percent;
     const Vec2 full = m_Bg->Size();
-    const float width = full.x * percent / 100;
+    const float width = full.x * percent / kFull;
     m_Mask->SetSize({width, full.y});
     m_Mask->SetActive(percent > 0);
     // Never narrower than its two caps, and never out of its track.

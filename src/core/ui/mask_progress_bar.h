@@ -8,7 +8,10 @@ namespace lexivo {
 
 class MaskProgressBar : public Component {
 public:
-    // Its width is 100 %.
+    // The percentage of a full bar.
+    static constexpr int kFull = 100;
+
+    // Its width is kFull percent.
     Ref<Object> m_Bg;
     Ref<Object> m_Mask;
     Ref<Object> m_Bar;
@@ -21,6 +24,8 @@ public:
     // Neither clamps the value. The second leaves m_Progress as it is.
     void SetProgress(int percent);
     void SetFloatProgress(float percent);
+    // Fills `part` of `whole`, in whole percent rounded down; empty when there is no whole.
+    void SetShare(int part, int whole);
 
     void Bind(Fields& fields) override;
 

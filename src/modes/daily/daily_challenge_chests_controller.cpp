@@ -16,6 +16,7 @@ struct Milestone {
 constexpr std::array<Milestone, 3> kMilestones{{{3, 30, 20}, {7, 62, 50}, {9, 100, 150}}};
 
 constexpr int PROGRESS_ADD = 1;
+// Of each chest's coins, those that fly to the counter after the lid has opened.
 constexpr int kFlyingCoins = 5;
 
 // In seconds.
@@ -137,15 +138,9 @@ Routine DailyChallengeChestsController::PlayCoinAnim(Ref<Object> chest) {
     co_await Seconds(kCoinDelay);
     mCoinAnimPlaying = true;
     m_WaitingCoins -= kFlyingCoins;
-    CoinUtil::PlayAwingCoinAnim(*chest, *m_CoinIcon, m_AwingCoin, kFlyingCoins,
-                                {this, &DailyChallengeChestsController::OnCoinReach},
-                                AwingCoinController::AWING_COIN_LAYER_DAILY_CHALLENGE);
-}
-
-void DailyChallengeChestsController::OnCoinReach(bool playSound, int entrance, bool lastCoin) {
-    if (entrance != AwingCoinController::AWING_COIN_LAYER_DAILY_CHALLENGE) return;
-    CoinUtil::AddCoin(1, playSound, m_CoinText);
-    if (lastCoin) mCoinAnimPlaying = false;
+    const CoinUtil::Counter counter{m_CoinIcon, m_CoinText, m_AwingCoin,
+                                    AwingCoinController::AWING_COIN_LAYER_DAILY_CHALLENGE};
+    CoinUtil::PayReward(kFlyingCoins, *chest, counter, {this, [this] { mCoinAnimPlaying = false; }});
 }
 
 }  // namespace lexivo

@@ -38,7 +38,6 @@ private:
     void ChechChests(int progress);
     Routine PlayOpenChestAnim(Ref<Object> chest);
     Routine PlayCoinAnim(Ref<Object> chest);
-    void OnCoinReach(bool playSound, int entrance, bool lastCoin);
 
     Ref<MaskProgressBar> m_MaskProgressBar;
     std::array<Chest, 3> m_Chests;

@@ -2,8 +2,8 @@
 // props. The player's first two dates are tutorials on fixed boards; on later ones a chest offers a free prop for a
 // video.
 //
-// The class is spread over matrix_mode_main.cpp (a game from start to end), _score.cpp, _clock.cpp, _props.cpp,
-// _chest.cpp and _guides.cpp.
+// The class is spread over matrix_mode_main.cpp (the screen and its buttons), _game.cpp (a game from start to end),
+// _score.cpp, _clock.cpp, _props.cpp, _chest.cpp and _guides.cpp.
 #pragma once
 
 #include "core/dialog.h"

@@ -6,7 +6,6 @@
 namespace lexivo {
 namespace {
 
-constexpr int kFullPercent = 100;
 constexpr int kCatchUpSteps = 4;
 constexpr double kCatchUpInterval = 0.25;
 
@@ -71,13 +70,13 @@ Routine EventResDownloadDialog::ContinueDownload() {
 }
 
 int EventResDownloadDialog::RealProgress() const {
-    return static_cast<int>(m_Www->Progress() * kFullPercent);
+    return static_cast<int>(m_Www->Progress() * MaskProgressBar::kFull);
 }
 
 void EventResDownloadDialog::OnDownRequestComplete() {
     m_Finished = WeekendEventManager::Instance()->StoreBundle(*m_Www, m_ResName);
     if (!m_Finished) return OnDownloadFail();
-    ShowProgress(kFullPercent);
+    ShowProgress(MaskProgressBar::kFull);
     OnDownloadFinish(m_ResName);
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <span>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -87,11 +88,12 @@ protected:
 
     // The smallest pack, bought in the shop on the host's sheet. Each tap waits for what it opens.
     void BuyCoins(const std::stop_token& stop) const {
-        for (const Vec2& point : {m_Shop, m_Pack, m_Confirm, m_Close}) {
-            if (stop.stop_requested()) return;
+        for (const Vec2& point : {m_Shop, m_Pack, m_Confirm}) {
             Swipe({{point}});
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            if (stop.stop_requested()) return;
         }
+        Swipe({{m_Close}});
     }
 
     // The screen is as large as the window, so their points are the same.
@@ -185,7 +187,7 @@ TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryCommitUpToTheLast) {
     Set("coins", 5000);
     Rehearse(kLevel);
 
-    int roundsPlayed = 0, killsWhileSaving = 0, commits = 0;
+    int roundsPlayed = 0, killsWhileSaving = 0, beganAndKept = 0, commits = 0;
     std::map<std::string, int, std::less<>> writes;
     for (int round = 0; round < Knob("LEXIVO_KILLS", 3); ++round) {
         const support::TempFolder folder;
@@ -199,13 +201,20 @@ TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryCommitUpToTheLast) {
             hand = std::jthread([this](std::stop_token stop) {
                 BuyCoins(stop);
                 while (!stop.stop_requested()) {
-                    const int choice = m_Random.Range(0, 12);
-                    choice == 0 ? BuyHint() : choice == 1 ? BuyCoins(stop) : GuessAWord();
+                    const int choice = m_Random.Range(0, 24);
+                    choice < 2 ? BuyHint() : choice == 2 ? BuyCoins(stop) : GuessAWord();
                 }
             });
-            // The kill falls at a random moment after the first purchase.
+            // The kill falls at a random moment after the first purchase, and in every other round once a commit has
+            // begun, which SQLite may not yet have finished.
             roundsPlayed += support::WaitUntil([&] { return Replay(before, journal).writes.contains("coins"); });
-            std::this_thread::sleep_for(std::chrono::microseconds(engine::Random(round).Range(0, 2'500'000)));
+            std::this_thread::sleep_for(std::chrono::microseconds(engine::Random(round).Range(0, 4'000'000)));
+            if (round % 2) {
+                std::ignore = support::WaitUntil([&] {
+                    const Expected now = Replay(before, journal);
+                    return now.saved != now.begun;
+                });
+            }
         }
 
         const Expected expected = Replay(before, journal);
@@ -213,16 +222,21 @@ TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryCommitUpToTheLast) {
         ASSERT_FALSE(save.MovedAside());
         EXPECT_THAT(EntriesOf(save), testing::AnyOf(expected.saved, expected.begun))
             << "round " << round << ", after " << expected.commits << " commits";
-        killsWhileSaving += expected.saved != expected.begun;
+        if (expected.saved != expected.begun) {
+            ++killsWhileSaving;
+            beganAndKept += EntriesOf(save) == expected.begun;
+        }
         commits += expected.commits;
         for (const auto& [key, count] : expected.writes) writes[key] += count;
     }
     EXPECT_GT(roundsPlayed, 0);
     RecordProperty("rounds_played", roundsPlayed);
     RecordProperty("kills_while_saving", killsWhileSaving);
+    RecordProperty("of_which_the_commit_was_kept", beganAndKept);
     RecordProperty("commits", commits);
     for (const auto& [property, write] : {std::pair{"coin_commits", "coins"},
                                           {"word_commits", "last_level_selected_words"},
+                                          {"extra_word_commits", "extraword_count"},
                                           {"hint_commits", "last_level_hint_position"},
                                           {"purchases_paid_out", "purchase_started_2=-"}})
         RecordProperty(property, writes[write]);

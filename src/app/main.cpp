@@ -22,6 +22,7 @@ struct Arguments {
     std::string dataDirectory = engine::UserDataDirectory(kApplicationName);
     std::string settingsFile;
     std::string size;
+    std::string saveJournal;
 };
 
 std::filesystem::path DefaultSettingsFile() {
@@ -39,6 +40,8 @@ void Describe(CLI::App& app, Arguments& arguments) {
     app.add_option("--size", arguments.size, "The window's size in pixels")
         ->type_name("WIDTHxHEIGHT")
         ->check([](const std::string& text) { return ParseWindowSize(text) ? "" : "write it like 540x960"; });
+    // For the tests that kill the game, and so left out of the help.
+    app.add_option("--save-journal", arguments.saveJournal)->group("");
 }
 
 // A file that was asked for by name has to be there.
@@ -67,7 +70,8 @@ void Play(const Arguments& arguments) {
                                    .clock = &clock,
                                    .sound = true,
                                    .seed = std::random_device()(),
-                                   .openUrl = engine::OpenInBrowser}};
+                                   .openUrl = engine::OpenInBrowser,
+                                   .saveJournal = arguments.saveJournal}};
     if (size.x > 0) options.engine.screenSize = size;
     // Only a probe, so that a second copy is turned away before a window flashes up. The engine takes the real lock.
     engine::DataLock{arguments.dataDirectory};

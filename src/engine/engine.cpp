@@ -18,6 +18,7 @@
 #include "engine/services.h"
 #include "engine/storage/data_lock.h"
 #include "engine/storage/preference_store.h"
+#include "engine/storage/save_journal.h"
 #include "engine/ui/input.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ struct Engine::State {
     EngineOptions options;
     DataLock lock{options.filesDirectory};
     PreferenceStore preferences{SaveFile(options.filesDirectory)};
+    std::optional<SaveJournal> journal =
+        options.saveJournal.empty() ? std::nullopt : std::make_optional<SaveJournal>(options.saveJournal);
     std::shared_ptr<Resources> resources = std::make_shared<Resources>(options.assets);
     Font font{*options.assets};
     Mixer mixer{options.sound};
@@ -115,7 +118,9 @@ void Engine::Step() {
 void Engine::Save() {
     State& state = *m_State;
     if (state.frame < state.nextSaveFrame && !state.quit) return;
+    const bool journaled = state.journal && state.journal->Begin(state.frame, state.preferences);
     if (state.preferences.Commit()) {
+        if (journaled) state.journal->Saved(state.frame);
         state.bridge.DeliverToHost();
     } else {
         state.nextSaveFrame = state.frame + kFramesPerSecond;

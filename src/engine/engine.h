@@ -31,6 +31,8 @@ struct EngineOptions {
     std::function<void(const std::string&)> openUrl;
     // Sees every call on its way to the host.
     std::function<void(const HostCall&)> onHostCall;
+    // For tests that kill the game: where to tell of each commit of the save. None when empty.
+    std::filesystem::path saveJournal;
 };
 
 class Engine {

@@ -18,8 +18,8 @@ namespace engine {
 
 class PreferenceFile {
 public:
-    using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    using Values = PreferenceStore::Values;
+    using Keys = PreferenceStore::Keys;
 
     struct Error : std::runtime_error {
         using std::runtime_error::runtime_error;

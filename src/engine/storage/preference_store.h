@@ -18,6 +18,8 @@ class PreferenceFile;
 class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
     // Loads the file, or starts one. A damaged file is moved aside and the store starts empty. Throws
     // std::runtime_error, with a message for the player, when no save can be kept at this path at all.
@@ -33,6 +35,7 @@ public:
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     // Null for a missing key. The pointer lasts until the key is deleted.
     const Value* Find(std::string_view key) const;
+    const Values& All() const { return m_Values; }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -44,6 +47,8 @@ public:
 
     // Costs nothing when nothing has changed. A failure is logged, and the changes are kept for the next call.
     bool Commit();
+    // The keys that the next commit will write or delete.
+    const Keys& Changes() const { return m_ChangedKeys; }
 
     // Where the damaged file that was found at the start has been put, if there was one.
     const std::optional<std::filesystem::path>& MovedAside() const { return m_MovedAside; }
@@ -52,8 +57,8 @@ private:
     void LoadOrStartAfresh(const std::filesystem::path& path);
 
     std::unique_ptr<PreferenceFile> m_File;
-    std::map<std::string, Value, std::less<>> m_Values;
-    std::set<std::string, std::less<>> m_ChangedKeys;
+    Values m_Values;
+    Keys m_ChangedKeys;
     std::optional<std::filesystem::path> m_MovedAside;
     bool m_LastCommitFailed = false;
 };

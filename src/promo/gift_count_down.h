@@ -1,4 +1,4 @@
-// How the gift offers write the time that they have left.
+// How the gift offers and the sale on props write the time that they have left.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "core/color_util.h"
 #include "core/prelude.h"
 #include "modes/daily/daily_score_util.h"
+#include "promo/gift_count_down.h"
 #include "promo/promotional_gift.h"
 #include "store/billing_manager.h"
 
@@ -164,8 +165,7 @@ void PropUtil::StartCheckPromotionalHint() {
 Routine PropUtil::CountDownPromotion() {
     while (engine::Now() < mPropEndTime) {
         const TimeSpan left = mPropEndTime - engine::Now();
-        promotionalTimeInfo = left.Days() > 0 ? fmt::format("{}D {}H", left.Days(), left.Hours())
-                                              : fmt::format("{}H {}M", left.Hours(), left.Minutes());
+        promotionalTimeInfo = GiftCountDown::ForBadge(left, GiftCountDown::UnitsFor(left));
         checkHintTimer();
         co_await Seconds(kSecondsPerMinute);
     }

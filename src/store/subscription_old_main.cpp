@@ -2,16 +2,31 @@
 
 #include "core/color_util.h"
 #include "core/prelude.h"
+#include "core/time_util.h"
 
 namespace lexivo {
+namespace {
 
+bool IsOnTheCalendar(int64_t timestamp) {
+    try {
+        TimeUtil::ConvertToDateTime(timestamp);
+        return true;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// The numbers come from the host. A time off the calendar makes them unusable, and the others are kept to what the
+// counter can show, so that no number of days can make the counter overflow.
 void SubscriptionOldMain::OnCreate() {
     SubscriptionPlans::OnCreate();
     const std::vector<int64_t> numbers = AppUtils::GetSubscriptionFakeCountAbtest();
-    if (numbers.size() < 3) return;
+    if (numbers.size() < 3 || !IsOnTheCalendar(numbers[0])) return;
     _configTime = numbers[0];
-    _subBaseNum = numbers[1];
-    _subRate = numbers[2];
+    _subBaseNum = std::clamp<int64_t>(numbers[1], 0, MAX_SUBNUM);
+    _subRate = std::clamp<int64_t>(numbers[2], 0, MAX_SUBNUM);
 }
 
 void SubscriptionOldMain::OnStart() {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/game_main.h"
 #include "core/key_def.h"
 #include "core/time_util.h"
@@ -149,6 +151,22 @@ TEST_F(SubscriptionTest, RunsThePeopleNumberOnlyWhenCalledByName) {
     Set("saved_subscripter_num", "12345678");
     offer.Call("ShowPeopleNum");
     EXPECT_EQ(number.GetText(), "9999999");
+}
+
+TEST_F(SubscriptionTest, ThePeopleNumberSurvivesTheHostsAbsurdNumbers) {
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+    const int64_t threeDaysAgo = Options().now->AddDays(-3).EpochMillis();
+    for (const auto& [numbers, shown] : {std::pair{std::vector<int64_t>{kHuge, 1000, 10}, "0000000"},
+                                         {std::vector<int64_t>{threeDaysAgo, kHuge, kHuge}, "9999999"},
+                                         {std::vector<int64_t>{threeDaysAgo, -kHuge, -kHuge}, "0000000"}}) {
+        Restart();
+        Answer("GetSubscriptionFakeCountAbtest", numbers);
+        OpenOffer("SubscriptionOld");
+        Set("saved_subscripter_num", "0");
+        Object& offer = FindObject("SubscriptionOld");
+        offer.Call("ShowPeopleNum");
+        EXPECT_EQ(offer.Descendant("people").Get<Text>().GetText(), shown) << numbers[0] << " " << numbers[1];
+    }
 }
 
 }  // namespace

@@ -18,8 +18,21 @@ GiftUtil& GiftUtil::getInstance(GiftEntranceController* controller) {
     return util;
 }
 
+void GiftUtil::AddGiftListener(OnGiftEntranceUpdateListener& listener) {
+    std::erase(mGiftEntranceChangeListeners, nullptr);
+    mGiftEntranceChangeListeners.emplace_back(listener);
+}
+
 void GiftUtil::RemoveGiftListener(const OnGiftEntranceUpdateListener& listener) {
     std::erase_if(mGiftEntranceChangeListeners, [&listener](const auto& entry) { return entry.Get() == &listener; });
+}
+
+// Over a copy, so that a listener may join or leave while the others are told.
+template <class Tell>
+void GiftUtil::TellListeners(Tell tell) const {
+    for (const auto listeners = mGiftEntranceChangeListeners; const auto& listener : listeners) {
+        if (listener) tell(*listener);
+    }
 }
 
 void GiftUtil::OnStart() {
@@ -31,13 +44,11 @@ Routine GiftUtil::Rotate() {
     for (;;) {
         co_await Seconds(kTickSeconds);
         const DateTime now = engine::Now();
-        for (const auto& listener : mGiftEntranceChangeListeners) {
-            if (listener && listener->CheckUpdateGiftEntranceInterval(now)) listener->OnUpdateGiftEntrance(true);
-        }
+        TellListeners([now](OnGiftEntranceUpdateListener& listener) {
+            if (listener.CheckUpdateGiftEntranceInterval(now)) listener.OnUpdateGiftEntrance(true);
+        });
         if (now < lastTextRefresh.AddSeconds(CHANGE_TIME_TEXT_INTERVAL_TIME)) continue;
-        for (const auto& listener : mGiftEntranceChangeListeners) {
-            if (listener) listener->OnUpdateTimeText();
-        }
+        TellListeners([](OnGiftEntranceUpdateListener& listener) { listener.OnUpdateTimeText(); });
         lastTextRefresh = now;
     }
 }
@@ -57,9 +68,7 @@ void GiftUtil::CheckGrowthGift(int levelId) {
 }
 
 void GiftUtil::OnDialogClose() {
-    for (const auto& listener : mGiftEntranceChangeListeners) {
-        if (listener) listener->OnUpdateGiftEntrance(false);
-    }
+    TellListeners([](OnGiftEntranceUpdateListener& listener) { listener.OnUpdateGiftEntrance(false); });
 }
 
 void GiftUtil::ShowPromotionalGiftDialog() {

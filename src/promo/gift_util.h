@@ -49,9 +49,8 @@ public:
     // A controller given here takes the requests for dialogs, unless one does already.
     static GiftUtil& getInstance(GiftEntranceController* controller = nullptr);
 
-    void AddGiftListener(OnGiftEntranceUpdateListener& listener) {
-        mGiftEntranceChangeListeners.emplace_back(listener);
-    }
+    // A listener also leaves when it is destroyed.
+    void AddGiftListener(OnGiftEntranceUpdateListener& listener);
     void RemoveGiftListener(const OnGiftEntranceUpdateListener& listener);
 
     // A level has been started.
@@ -70,6 +69,8 @@ public:
 private:
     void OnStart() override;
     Routine Rotate();
+    template <class Tell>
+    void TellListeners(Tell tell) const;
 
     std::vector<Ref<OnGiftEntranceUpdateListener>> mGiftEntranceChangeListeners;
     Ref<GiftEntranceController> mGiftEntranceController;

@@ -85,6 +85,14 @@ protected:
         const auto promised = [this](const char* item) { return std::stoi(TextOf(item).substr(1)); };
         const Purse pack{promised("coins"), promised("hints"), promised("super_hints"), promised("wands")};
         Tap("purchase");
+        WaitFor("HostPurchase");
+        Wait(1);
+        // Nothing of the offer shows around the host's sheet.
+        for (const auto& [part, cover] :
+             {std::pair{"panel", "panel"}, {"panel/close", "panel"}, {"panel/ribbon", "panel/ribbon"}}) {
+            const engine::Rect below = See(fmt::format("gift_dialog/{}", part)).rect;
+            EXPECT_EQ(See(fmt::format("HostPurchase/{}", cover)).rect.Intersection(below), below) << part;
+        }
         support::ConfirmPurchase(*this);
         Await(kHome);
         EXPECT_EQ(before.Gain(), pack);

@@ -54,10 +54,28 @@ protected:
         engine::GetRandom().Seed(1);
         TapTo(*this, "btn_play", "GuideWeekendEvent1");
         EXPECT_EQ(ShowsText("lantern"), IsFestival());
+        ExpectTheGuideToLeaveTheTopBarFree();
         Spell(OpenWords(true).at(0));
         WaitForLayer(*this, "GuideWeekendEvent2");
         EXPECT_GE(GetInt("weekend_event_current_score"), 20);
         TapTo(*this, "button_negative", "Crossword");
+    }
+
+    // On tall, small and wide windows alike, the first guide's bubble leaves the level's title and the buttons beside
+    // it in sight.
+    void ExpectTheGuideToLeaveTheTopBarFree() {
+        Wait(1);
+        for (const engine::Vec2i size : {engine::Vec2i{1080, 1920}, {540, 960}, {1600, 1000}}) {
+            Resize(size);
+            Wait(0.5);
+            EXPECT_FALSE(See("bubble/balloon/guide_text").cut);
+            const engine::Rect bubble = See("GuideWeekendEvent1/bubble").rect;
+            for (const char* part : {"mid", "pause", "coin_bar"})
+                EXPECT_TRUE(bubble.Intersection(See(fmt::format("Title/{}", part)).rect).IsEmpty())
+                    << part << " at " << size.x << "x" << size.y;
+        }
+        Resize({1080, 1920});
+        Wait(0.5);
     }
 
     void MissTheGiftUntilTheThirdGuide() {

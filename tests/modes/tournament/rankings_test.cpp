@@ -164,6 +164,19 @@ TEST_F(Rankings, LeadsToTheDailyChallengeOnceThatIsUnlocked) {
     EXPECT_THAT(Stack(), ElementsAre("Home", "DailyChallenge"));
 }
 
+TEST_F(Rankings, NothingOfTheRankingShowsAroundTheProfile) {
+    OpenAllTime(SampleRanking(2, 3));
+    TapTo("edit", "UserInfoDialog");
+    Wait(1);
+    for (const char* part : {"panel", "panel/ribbon", "panel/close"}) {
+        const engine::Rect below = See(fmt::format("GeneralRankDialog/{}", part)).rect;
+        EXPECT_EQ(See(fmt::format("UserInfoDialog/{}", part)).rect.Intersection(below), below) << part;
+    }
+    for (const auto& seen : Tree()) {
+        EXPECT_FALSE(seen.cut && seen.path.find("UserInfoDialog") != std::string::npos) << seen.path;
+    }
+}
+
 TEST_F(Rankings, TheProfileIsSentOnlyWhenChangedAndSavedOnlyWhenConfirmed) {
     Set("user_avatar_name", "Ada");
     OpenAllTime(SampleRanking(2, 3));

@@ -12,7 +12,9 @@
 namespace bake {
 namespace {
 
-constexpr double kLargePicture = 1024;  // pixels on a side, above which reduced copies are made
+// Pixels on a side, above which reduced copies are made. A screen drawn at half size or less then decodes the copy
+// rather than the whole picture, which is most of the time it takes to open on a small window.
+constexpr double kLargePicture = 512;
 constexpr std::array kReductions{2, 4};
 
 // The sources below one folder, each under the relative path that it is staged at (a picture's has no extension).

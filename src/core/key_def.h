@@ -156,6 +156,8 @@ inline constexpr char GD_MATRIX_LEVEL_AWING_CHEST_SHOWN_PREFIX[] = "matrix_level
 inline constexpr char GD_USER_AVATAR_ID[] = "user_avatar_id";
 inline constexpr char GD_USER_AVATAR_NAME[] = "user_avatar_name";
 inline constexpr char GD_WEEKEND_EVENT_LEVEL_FINISH[] = "weekend_event_level_finish";
+// The coins of a finished tournament level that its completion dialog has not yet paid.
+inline constexpr char GD_WEEKEND_EVENT_UNPAID_COINS[] = "weekend_event_unpaid_coins";
 inline constexpr char GD_WEEKEND_EVENT_LAST_LEVEL_SELECTED_WORDS[] = "last_weekend_event_level_selected_words";
 inline constexpr char GD_WEEKEND_EVENT_LAST_LEVEL_HINT_POS[] = "last_weekend_event_level_hint_position";
 inline constexpr char GD_WEEKEND_EVENT_CURRENT_SCORE[] = "weekend_event_current_score";

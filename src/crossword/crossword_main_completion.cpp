@@ -32,6 +32,7 @@ void CrosswordMain::OnPuzzleCompleted() {
     PayLevelScore(firstCompletion, wasUnlockedLevel);
     if (m_IsOnWeekendEvent) {
         data.SetInt(KeyDef::GD_WEEKEND_EVENT_LEVEL_FINISH, mCurrentLevelId + 1);
+        data.AddInt(KeyDef::GD_WEEKEND_EVENT_UNPAID_COINS, kEventLevelCoins);
         kEventKeys.Forget();
         data.SetString(KeyDef::GD_WEEKEND_EVENT_LAST_CAR_POS, "");
     }
@@ -74,7 +75,7 @@ void CrosswordMain::ShowEventComplete() {
     SceneUtil::SetText(dialog.Child("score_text"), std::to_string(m_Score));
     dialog.listener = {this, [this](Dialog& self, Object&) {
                            self.Dissmiss();
-                           AddCoin(kEventLevelCoins);
+                           PayUnpaidEventCoins();
                            PushLayer(LayerDef::DIALOG_WEEKEND_EVENT);
                            Report(StatCode::WORD_WEEK_CONTINUE);
                        }};
@@ -89,6 +90,16 @@ void CrosswordMain::ShowEventComplete() {
     Report(StatCode::WORD_WEEK_CAR, m_Panel->m_CarCount);
     event.UploadScore(WeekendEventManager::TYPE_EVENT, total);
     data.SetInt(KeyDef::GD_WEEKEND_EVENT_CURRENT_SCORE, 0);
+}
+
+// Owed from the moment the level is recorded: by the completion dialog, or when the next level starts if the game
+// ended before.
+void CrosswordMain::PayUnpaidEventCoins() {
+    GameData& data = GameData::GetInstance();
+    const int owed = data.GetInt(KeyDef::GD_WEEKEND_EVENT_UNPAID_COINS);
+    if (owed <= 0) return;
+    data.SetInt(KeyDef::GD_WEEKEND_EVENT_UNPAID_COINS, 0);
+    AddCoin(owed);
 }
 
 Dialog& CrosswordMain::ShowEventDialog(std::string_view name) {

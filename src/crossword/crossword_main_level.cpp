@@ -74,6 +74,8 @@ void CrosswordMain::StartCrossword() {
     SceneUtil::SetText(Child("level_title"), fmt::format("Level {}", mCurrentLevelId + 1));
     ShowPictures();
 
+    // Also when the weekend is over and the next level is a chapter's.
+    PayUnpaidEventCoins();
     if (m_IsOnWeekendEvent) {
         SetPuzzle(EventPuzzle(mCurrentLevelId));
         if (CanShowGuide() && !data.GetBool(KeyDef::GD_HAS_SHOW_WEEKEND_EVENT_GUIDE)) ShowWeekendEventGuide1();

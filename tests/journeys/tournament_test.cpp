@@ -151,6 +151,39 @@ TEST_P(TournamentJourney, FromUnlockingToTheRanksReward) {
     EXPECT_EQ(FreeHints(), hints + won);
 }
 
+// The level's coins are paid on the completion dialog, after the level is recorded. A game ended on that dialog pays
+// them when the next level starts, and only once.
+TEST_P(TournamentJourney, ALevelsCoinsOutliveAGameEndedOnItsCompletionDialog) {
+    constexpr int kLevelCoins = 20;
+    support::UseDesktopHost(*this);
+    Options().now = IsFestival() ? support::kFestivalWeekend : support::kPlainWeekend;
+    UnlockAndJoin();
+    FollowTheFirstTwoGuides();
+    MissTheGiftUntilTheThirdGuide();
+    SolveLevel(*this);
+    ASSERT_EQ(Top(), "EventCompleteDialog");
+    const int coins = GetInt("coins");
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        support::ReachHome(*this);
+        TapTo(*this, "event", kEventDialog);
+        TapTo(*this, "btn_play", "Crossword");
+        EXPECT_EQ(GetInt("coins"), coins + kLevelCoins);
+        Wait(1);
+        Back();
+        WaitForLayer(*this, "Pause");
+    }
+    EXPECT_EQ(TextOf("Crossword/Title/coin_bar/coin_text"), std::to_string(coins + kLevelCoins));
+
+    // The dialog's own payment is not made again by the next level.
+    TapTo(*this, "ranklist", kEventDialog);
+    TapTo(*this, "btn_play", "Crossword");
+    FinishLevel();
+    TapTo(*this, "btn_play", "Crossword");
+    EXPECT_EQ(GetInt("coins"), coins + 2 * kLevelCoins);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TournamentJourney, testing::Bool(),
                          [](const auto& run) { return run.param ? "Festival" : "Plain"; });
 

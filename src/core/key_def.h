@@ -149,6 +149,8 @@ inline constexpr char GD_DAILY_CHALLENGE_CURRENT_MONTHLY_SCORE[] = "daily_challe
 inline constexpr char GD_DAILY_CHALLENGE_SUCCESS_JSONARRAY[] = "daily_challenge_success_jsonarray";
 inline constexpr char GD_DAILY_CHALLENGE_HIGHTEST_SCORE_JSONARRAY[] = "daily_challenge_hightest_score_jsonarray";
 inline constexpr char GD_DAILY_CHALLENGE_STARS_NUM[] = "daily_challenge_stars_num";
+// A day won whose star the calendar has not yet added to the bar.
+inline constexpr char GD_DAILY_CHALLENGE_UNCOUNTED_STAR_DAY[] = "daily_challenge_uncounted_star_day";
 inline constexpr char GD_DAILY_CHALLENGE_PROP_GUIDE[] = "daily_challenge_prop_guide";
 inline constexpr char GD_MATRIX_LEVEL_AWING_CHEST_SHOWN_PREFIX[] = "matrix_level_awing_chest_shown_";
 

@@ -220,6 +220,25 @@ TEST_F(DailyChallenge, AWinCountsAlsoWhenThePlayerLeavesByTheRanking) {
     EXPECT_EQ(Coins(), 20);
 }
 
+// The result screen leads on to the calendar, which shows the star; a game ended on that screen keeps the win all the
+// same, and counts its star once.
+TEST_F(DailyChallenge, AWinOutlivesAGameEndedOnItsResult) {
+    Set(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM, 2);
+    StartOrdinaryDay(0);
+    Win();
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        OpenCalendar(Coins());
+        Wait(6);
+        EXPECT_TRUE(DailyScoreUtil::GetDailyChallengeResult(March(13)));
+        EXPECT_TRUE(DayCell(13).Descendant("star").IsActive());
+        EXPECT_EQ(GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM), 3);
+        EXPECT_EQ(Coins(), 20);
+        TapTo("back", "Home");
+    }
+}
+
 TEST_F(DailyChallenge, TheHomeScreensGuideLeadsToTheFirstGame) {
     support::ReachHome(*this);
     GameMain::Instance()->DispatchMessage("Home", Message::Obtain(MsgCode::MSG_DAILY_CHALLENGE_GUIDE_HOME));

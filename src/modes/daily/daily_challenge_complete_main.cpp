@@ -50,6 +50,7 @@ bool DailyChallengeCompleteMain::HandleMessage(const Message& msg) {
 
     ShowVerdict();
     if (IsWon()) {
+        DailyScoreUtil::RecordWin(mDayHash);
         GameData::GetInstance().AddInt(KeyDef::GD_DAILY_CHALLENGE_COMPLETE_COUNT, 1);
         AppUtils::Upload101(StatCode::WORD_DAILY_WIN, std::to_string(mScore), "", mDifficultyTabId);
     }

@@ -1,5 +1,5 @@
 // The result of a daily game: whether the target was reached, the day's best and the month's total. It records the
-// score; the day counts as won once the player goes on to the calendar.
+// score and the win; the calendar adds the day's star once the player goes on to it.
 #pragma once
 
 #include "core/layer_main.h"

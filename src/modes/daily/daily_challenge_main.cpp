@@ -47,6 +47,8 @@ void DailyChallengeMain::OnShow() {
     m_ChallengeCalendar->ShowCurrentMonth();
     UpdateCoinText();
     CallLater(kPromptDelay, [this] { CheckShowRateGuide(); });
+    // A game ended on the result screen leaves its star to be added here, once the bar has been drawn.
+    CallLater(0, [this] { AddUncountedStar(); });
 }
 
 void DailyChallengeMain::OnClick(Object& button) {
@@ -66,7 +68,7 @@ void DailyChallengeMain::OnClick(Object& button) {
 }
 
 bool DailyChallengeMain::HandleMessage(const Message& msg) {
-    if (msg.what == MsgCode::MSG_ON_DAILY_CHALLENGE_COMPLETE_HIDE) OnDailyLevelSuccess(msg.arg1);
+    if (msg.what == MsgCode::MSG_ON_DAILY_CHALLENGE_COMPLETE_HIDE) AddUncountedStar();
     if (msg.what == MsgCode::MSG_DAILY_CHALLENGE_GUIDE_MAIN) ShowStartGuide();
     return true;
 }
@@ -107,11 +109,12 @@ void DailyChallengeMain::UpdateStartButton(int dayHash) {
     m_Complete->SetActive(won);
 }
 
-void DailyChallengeMain::OnDailyLevelSuccess(int dayHash) {
-    if (DailyScoreUtil::GetDailyChallengeResult(dayHash)) return;
+void DailyChallengeMain::AddUncountedStar() {
+    const int dayHash = DailyScoreUtil::TakeUncountedStar();
+    if (dayHash == 0) return;
     m_ChestsController->AddStars(1);
-    m_ChallengeCalendar->PlayCalendarStarAnim(dayHash);
-    DailyScoreUtil::SetDailyChallengeResult(dayHash, true);
+    // Otherwise the calendar has chosen another day since, and already shows this one's star.
+    if (dayHash == m_ChallengeCalendar->GetCurrentChooseDayHash()) m_ChallengeCalendar->PlayCalendarStarAnim(dayHash);
     m_ChallengeCalendar->OnChallengeSuccess(dayHash);
 }
 

@@ -1,5 +1,5 @@
 // The daily challenge's front page: the calendar on which a day is chosen, the month's total and the star chests. It
-// is also where a won day is recorded.
+// is also where a won day's star is added to the bar.
 #pragma once
 
 #include "core/layer_main.h"
@@ -26,7 +26,7 @@ protected:
     void OnStart() override;
 
 private:
-    void OnDailyLevelSuccess(int dayHash);
+    void AddUncountedStar();
     void ShowStartGuide();
     void CheckShowRateGuide();
     void OnShowBackCrossWordDialog();

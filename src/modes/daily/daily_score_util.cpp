@@ -46,6 +46,20 @@ void SetDailyChallengeResult(int dayHash, bool result) {
     kResults.Write(dayHash, result ? "True" : "False");
 }
 
+bool RecordWin(int dayHash) {
+    if (GetDailyChallengeResult(dayHash)) return false;
+    SetDailyChallengeResult(dayHash, true);
+    GameData::GetInstance().SetInt(KeyDef::GD_DAILY_CHALLENGE_UNCOUNTED_STAR_DAY, dayHash);
+    return true;
+}
+
+int TakeUncountedStar() {
+    GameData& data = GameData::GetInstance();
+    const int dayHash = data.GetInt(KeyDef::GD_DAILY_CHALLENGE_UNCOUNTED_STAR_DAY);
+    if (dayHash != 0) data.SetInt(KeyDef::GD_DAILY_CHALLENGE_UNCOUNTED_STAR_DAY, 0);
+    return dayHash;
+}
+
 int GetDailyHightestScore(int dayHash) {
     return engine::ParseInt(kBestScores.Read(dayHash)).value_or(0);
 }

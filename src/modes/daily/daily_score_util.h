@@ -19,6 +19,10 @@ bool IsDailyChallengeUnlock();
 
 bool GetDailyChallengeResult(int dayHash);
 void SetDailyChallengeResult(int dayHash, bool result);
+// Marks the day won as soon as the game knows it; its star waits for the calendar. False when it was won before.
+bool RecordWin(int dayHash);
+// The won day whose star is still to be added, or 0; from now on it counts as added.
+int TakeUncountedStar();
 
 int GetDailyHightestScore(int dayHash);
 // A score equal to the best counts as a best.

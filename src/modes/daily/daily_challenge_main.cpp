@@ -68,7 +68,7 @@ void DailyChallengeMain::OnClick(Object& button) {
 }
 
 bool DailyChallengeMain::HandleMessage(const Message& msg) {
-    if (msg.what == MsgCode::MSG_ON_DAILY_CHALLENGE_COMPLETE_HIDE) AddUncountedStar();
+    if (msg.what == MsgCode::MSG_ON_DAILY_CHALLENGE_COMPLETE_HIDE) OnDailyLevelSuccess(msg.arg1);
     if (msg.what == MsgCode::MSG_DAILY_CHALLENGE_GUIDE_MAIN) ShowStartGuide();
     return true;
 }
@@ -107,6 +107,11 @@ void DailyChallengeMain::UpdateStartButton(int dayHash) {
     const bool won = DailyScoreUtil::GetDailyChallengeResult(dayHash);
     m_StartButton->SetActive(!won);
     m_Complete->SetActive(won);
+}
+
+// The result has recorded the win already, so that it outlives a game ended there; the star is added here, once.
+void DailyChallengeMain::OnDailyLevelSuccess(int /*dayHash*/) {
+    AddUncountedStar();
 }
 
 void DailyChallengeMain::AddUncountedStar() {

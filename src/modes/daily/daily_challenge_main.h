@@ -26,6 +26,7 @@ protected:
     void OnStart() override;
 
 private:
+    void OnDailyLevelSuccess(int dayHash);
     void AddUncountedStar();
     void ShowStartGuide();
     void CheckShowRateGuide();

@@ -71,13 +71,15 @@ void Play(const Arguments& arguments) {
                                    .sound = true,
                                    .seed = std::random_device()(),
                                    .openUrl = engine::OpenInBrowser,
-                                   .saveJournal = arguments.saveJournal}};
+                                   .saveJournal = arguments.saveJournal,
+                                   .holdBackgroundWork = true}};
     if (size.x > 0) options.engine.screenSize = size;
     // Only a probe, so that a second copy is turned away before a window flashes up. The engine takes the real lock.
     engine::DataLock{arguments.dataDirectory};
 
     // Opening an OpenGL window takes as long as starting the game, so the two go side by side. The engine then passes
     // to this thread for good.
+    engine::GrowHeapsInLargeSteps(true);
     auto starting = std::async(std::launch::async, StartGame, std::move(options));
     auto icon = std::async(std::launch::async, ReadIcon);
     engine::Window window({.title = "Lexivo", .size = size});
@@ -85,6 +87,7 @@ void Play(const Arguments& arguments) {
     game->GetEngine().Resize(window.PixelSize());
     // The icon is for the desktop around the window, and takes a few milliseconds to hand over.
     engine::RunMainLoop(game->GetEngine(), window, [&] {
+        engine::GrowHeapsInLargeSteps(false);
         if (const auto bitmap = icon.get()) window.SetIcon(*bitmap);
     });
 }

@@ -81,6 +81,10 @@ Engine::Engine(EngineOptions options) {
     ReturnLargeBlocksToTheSystem();
     m_State = std::make_unique<State>(std::move(options));
     RegisterEngineComponents(m_State->components);
+    if (m_State->options.holdBackgroundWork) {
+        m_State->http.Hold();
+        m_State->workers.Hold();
+    }
     g_Engine = this;
     g_State = m_State.get();
 }
@@ -140,6 +144,11 @@ void Engine::SetFocused(bool focused) {
 bool Engine::WantsToQuit() const {
     return m_State->quit;
 }
+void Engine::ReleaseBackgroundWork() {
+    m_State->http.Release();
+    m_State->workers.Release();
+}
+
 bool Engine::IsIdle() const {
     return m_State->http.IsIdle() && m_State->workers.IsIdle();
 }

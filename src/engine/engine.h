@@ -33,6 +33,9 @@ struct EngineOptions {
     std::function<void(const HostCall&)> onHostCall;
     // For tests that kill the game: where to tell of each commit of the save. None when empty.
     std::filesystem::path saveJournal;
+    // Transfers and the workers' jobs wait for ReleaseBackgroundWork. While the window opens and the first frame is
+    // made, they would only slow both down.
+    bool holdBackgroundWork = false;
 };
 
 class Engine {
@@ -56,6 +59,7 @@ public:
     void Resize(Vec2i screenSize);
     void SetFocused(bool focused);
     bool WantsToQuit() const;
+    void ReleaseBackgroundWork();
     // No transfer and no worker's job is under way.
     bool IsIdle() const;
 

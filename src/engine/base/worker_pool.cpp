@@ -36,8 +36,27 @@ void WorkerPool::Post(std::function<void()> job) {
     if (m_Stopping) return;
     m_Queue.push_back(std::move(job));
     ++m_Unfinished;
-    if (m_Threads.size() < std::min(m_Unfinished, m_MaxThreads)) m_Threads.emplace_back(&WorkerPool::Work, this);
+    if (m_Held) return;
+    StartThreads();
     m_WorkArrived.notify_one();
+}
+
+void WorkerPool::Hold() {
+    const std::lock_guard lock(m_Mutex);
+    m_Held = true;
+}
+
+void WorkerPool::Release() {
+    {
+        const std::lock_guard lock(m_Mutex);
+        if (!std::exchange(m_Held, false)) return;
+        StartThreads();
+    }
+    m_WorkArrived.notify_all();
+}
+
+void WorkerPool::StartThreads() {
+    while (m_Threads.size() < std::min(m_Unfinished, m_MaxThreads)) m_Threads.emplace_back(&WorkerPool::Work, this);
 }
 
 bool WorkerPool::IsIdle() const {
@@ -53,7 +72,7 @@ void WorkerPool::WaitIdle() {
 void WorkerPool::Work() {
     std::unique_lock lock(m_Mutex);
     while (true) {
-        m_WorkArrived.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+        m_WorkArrived.wait(lock, [this] { return m_Stopping || (!m_Held && !m_Queue.empty()); });
         if (m_Stopping) return;
         std::function<void()> job = std::move(m_Queue.front());
         m_Queue.pop_front();

@@ -19,12 +19,17 @@ public:
 
     // May be called from any thread, also from a job.
     void Post(std::function<void()> job);
+    // Between these, posted jobs wait and no job begins.
+    void Hold();
+    void Release();
 
     // Idle means that no job is waiting or running.
     bool IsIdle() const;
     void WaitIdle();
 
 private:
+    // Called with the mutex held.
+    void StartThreads();
     void Work();
 
     const size_t m_MaxThreads;
@@ -34,6 +39,7 @@ private:
     std::deque<std::function<void()>> m_Queue;
     size_t m_Unfinished = 0;  // waiting and running
     bool m_Stopping = false;
+    bool m_Held = false;
     std::vector<std::thread> m_Threads;
 };
 

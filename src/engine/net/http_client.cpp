@@ -106,16 +106,40 @@ private:
 };
 
 HttpClient::HttpClient() = default;
-HttpClient::~HttpClient() = default;
+
+HttpClient::~HttpClient() {
+    for (auto& [options, transfer] : m_Held) {
+        CurlRequest(std::move(options), std::move(transfer)).Refuse("The client was shut down");
+    }
+}
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(HttpOptions options) {
     const std::lock_guard lock(m_Mutex);
-    if (!m_Thread) m_Thread = std::make_unique<NetworkThread>();
     auto transfer = std::make_shared<HttpTransfer>();
     std::erase_if(m_Transfers, [](const std::weak_ptr<HttpTransfer>& known) { return known.expired(); });
     m_Transfers.push_back(transfer);
-    m_Thread->Add(std::move(options), transfer);
+    if (m_Holding) {
+        m_Held.emplace_back(std::move(options), transfer);
+    } else {
+        Send(std::move(options), transfer);
+    }
     return transfer;
+}
+
+void HttpClient::Hold() {
+    const std::lock_guard lock(m_Mutex);
+    m_Holding = true;
+}
+
+void HttpClient::Release() {
+    const std::lock_guard lock(m_Mutex);
+    m_Holding = false;
+    for (auto& [options, transfer] : std::exchange(m_Held, {})) Send(std::move(options), std::move(transfer));
+}
+
+void HttpClient::Send(HttpOptions options, std::shared_ptr<HttpTransfer> transfer) {
+    if (!m_Thread) m_Thread = std::make_unique<NetworkThread>();
+    m_Thread->Add(std::move(options), std::move(transfer));
 }
 
 bool HttpClient::IsIdle() const {

@@ -68,6 +68,9 @@ public:
 
     // May be called from any thread. A request that cannot be made fails like any other, through its transfer.
     std::shared_ptr<HttpTransfer> Start(HttpOptions options);
+    // Between these, requests wait and libcurl is not loaded. A request's time limit starts when it is released.
+    void Hold();
+    void Release();
 
     // Whether every transfer is done.
     bool IsIdle() const;
@@ -75,8 +78,12 @@ public:
 private:
     class NetworkThread;
 
+    void Send(HttpOptions options, std::shared_ptr<HttpTransfer> transfer);
+
     mutable std::mutex m_Mutex;
     std::vector<std::weak_ptr<HttpTransfer>> m_Transfers;
+    bool m_Holding = false;
+    std::vector<std::pair<HttpOptions, std::shared_ptr<HttpTransfer>>> m_Held;
     std::unique_ptr<NetworkThread> m_Thread;
 };
 

@@ -31,6 +31,7 @@ void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& af
         // The sound device opens once the first frame is up, so that loading its libraries does not hold that up.
         engine.GetMixer().SetPaused(!hasDrawn || window.IsMinimized());
         if (window.IsMinimized()) {
+            engine.ReleaseBackgroundWork();
             engine.Step();
             window.WaitForEvent(kMinimizedStepInterval);
             nextStep = RealTime();
@@ -45,6 +46,7 @@ void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& af
             window.Present();
             if (!std::exchange(hasDrawn, true)) {
                 log::Info("First frame");
+                engine.ReleaseBackgroundWork();
                 if (afterFirstFrame) afterFirstFrame();
             }
         }

@@ -1,5 +1,7 @@
 #include "engine/platform/system.h"
 
+#include <malloc.h>
+
 #include <SDL.h>
 
 #include "engine/base/log.h"
@@ -29,6 +31,15 @@ std::filesystem::path UserConfigDirectory(const std::string& name) {
 
 void OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log::Warning("The browser cannot be opened: {}", SDL_GetError());
+}
+
+void GrowHeapsInLargeSteps(bool large) {
+#ifdef M_TOP_PAD
+    // The second is glibc's own.
+    constexpr int kLargeStep = 2 << 20;
+    constexpr int kSmallStep = 128 << 10;
+    mallopt(M_TOP_PAD, large ? kLargeStep : kSmallStep);
+#endif
 }
 
 }  // namespace engine

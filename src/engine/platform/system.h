@@ -15,4 +15,9 @@ std::filesystem::path UserConfigDirectory(const std::string& name);
 
 void OpenInBrowser(const std::string& url);
 
+// While the game starts beside a window that is opening, each small growth of a thread's heap locks the process's
+// memory map and holds up the graphics driver that is loading. Until this is called with false, heaps grow in steps of
+// megabytes, which take address space rather than memory.
+void GrowHeapsInLargeSteps(bool large);
+
 }  // namespace engine

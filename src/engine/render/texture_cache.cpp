@@ -26,9 +26,16 @@ constexpr int kStandInLevel = 2;
 // Of the threads that decode such textures, as for `nice`.
 constexpr int kBackgroundNiceness = 10;
 
-// Room for all that one screen shows, and not for much more.
+// Room for all that one screen shows, and not for much more: the device clears each page that it makes, which holds up
+// the frame that needs it.
 Vec2i PageSizeFor(Vec2 screenSize) {
-    return {2048, screenSize.y > 1200 ? 2048 : 1024};
+    constexpr int kWidth = 2048;
+    constexpr float kScreensPerPage = 2;
+    int height = 512;
+    while (height < kWidth && static_cast<float>(kWidth * height) < kScreensPerPage * screenSize.x * screenSize.y) {
+        height *= 2;
+    }
+    return {kWidth, height};
 }
 
 // How often a texture is halved so that it is still a little finer than the screen, or very nearly as fine.

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "core/ui/camera_scissor.h"
+#include "engine/base/worker_pool.h"
 
 namespace lexivo {
 namespace {
@@ -46,9 +47,10 @@ void LetterMatrix::OnCreate() {
     mArrowsContainer = GetObject().Descendant("arrows");
     mLettersRect = GetObject().Descendant("letters_rect");
     m_ContainerOffsets = {m_LetterContainer->OffsetMin(), m_LetterContainer->OffsetMax()};
-    m_Words = std::async(std::launch::async, [common = m_DictionaryText, all = m_LargeDictionaryText] {
-        return WordLists(common->text, all->text);
-    });
+    auto building = std::make_shared<std::packaged_task<WordLists()>>(
+        [common = m_DictionaryText, all = m_LargeDictionaryText] { return WordLists(common->text, all->text); });
+    m_Words = building->get_future().share();
+    engine::GetWorkers().Post([building] { (*building)(); });
 }
 
 WordFinder& LetterMatrix::Finder() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <latch>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,27 @@ TEST(WorkerPool, ASlowJobDoesNotHoldUpTheNext) {
     EXPECT_TRUE(support::WaitUntil([&] { return nextRan.load(); }));
     EXPECT_FALSE(pool.IsIdle());
     released.count_down();
+}
+
+TEST(WorkerPool, BeginsNoJobWhileHeldAndDropsThemIfNeverReleased) {
+    std::atomic<int> ran = 0;
+    {
+        WorkerPool pool;
+        pool.Hold();
+        pool.Post([&] { ++ran; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_EQ(ran, 0);
+        EXPECT_FALSE(pool.IsIdle());
+        pool.Release();
+        pool.WaitIdle();
+        EXPECT_EQ(ran, 1);
+
+        // Held again with its thread already running.
+        pool.Hold();
+        pool.Post([&] { ++ran; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(WorkerPool, FinishesTheRunningJobAndDropsTheRestWhenDestroyed) {

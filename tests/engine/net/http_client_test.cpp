@@ -1,5 +1,7 @@
 #include "engine/net/http_client.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/sample_server.h"
@@ -104,6 +106,24 @@ TEST_F(HttpClientTest, EndsATransferWhenAbortedOrWhenItsClientGoes) {
     auto shortLived = std::make_unique<HttpClient>();
     const auto orphaned = StartHalfway(*shortLived);
     shortLived.reset();
+    EXPECT_THAT(orphaned->Response().error, HasSubstr("shut down"));
+}
+
+TEST_F(HttpClientTest, SendsHeldRequestsOnlyWhenReleasedAndEndsThemIfNever) {
+    client.Hold();
+    const auto held = client.Start({.url = server.Url("/hello")});
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(held->IsDone());
+    EXPECT_FALSE(client.IsIdle());
+    client.Release();
+    EXPECT_EQ(Await(*held).body, "hel\0lo"s);
+
+    std::shared_ptr<HttpTransfer> orphaned;
+    {
+        HttpClient shortLived;
+        shortLived.Hold();
+        orphaned = shortLived.Start({.url = server.Url("/hello")});
+    }
     EXPECT_THAT(orphaned->Response().error, HasSubstr("shut down"));
 }
 

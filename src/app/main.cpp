@@ -54,17 +54,23 @@ std::optional<engine::Bitmap> ReadIcon() {
     return engine::Bitmap::FromPng(engine::ReadFile(Game::DataDirectory() / "assets/UIRes/icon.png").value_or(""));
 }
 
-// Up to the end of the first frame, which is not drawn or heard yet.
-std::unique_ptr<Game> StartGame(GameOptions options) {
+struct Started {
+    std::unique_ptr<Game> game;
+    engine::TextureCache::Decodings firstFrame;
+};
+
+// Up to the end of the first frame, which is not drawn or heard yet; its pictures are decoded.
+Started StartGame(GameOptions options) {
     auto game = std::make_unique<Game>(std::move(options));
     game->GetEngine().GetMixer().SetPaused(true);
     game->GetEngine().Step();
-    return game;
+    return {std::move(game), engine::DecodeFirstFrame()};
 }
 
 void Play(const Arguments& arguments) {
     const engine::SystemClock clock;
-    const engine::Vec2i size = ParseWindowSize(arguments.size).value_or(engine::Vec2i(0));
+    // The game lays out its first frame at the size that the window will have.
+    const engine::Vec2i size = engine::Window::SizeFor(ParseWindowSize(arguments.size).value_or(engine::Vec2i(0)));
     GameOptions options{.settings = ReadSettings(arguments),
                         .engine = {.filesDirectory = arguments.dataDirectory,
                                    .clock = &clock,
@@ -73,7 +79,7 @@ void Play(const Arguments& arguments) {
                                    .openUrl = engine::OpenInBrowser,
                                    .saveJournal = arguments.saveJournal,
                                    .holdBackgroundWork = true}};
-    if (size.x > 0) options.engine.screenSize = size;
+    options.engine.screenSize = size;
     // Only a probe, so that a second copy is turned away before a window flashes up. The engine takes the real lock.
     engine::DataLock{arguments.dataDirectory};
 
@@ -83,10 +89,10 @@ void Play(const Arguments& arguments) {
     auto starting = std::async(std::launch::async, StartGame, std::move(options));
     auto icon = std::async(std::launch::async, ReadIcon);
     engine::Window window({.title = "Lexivo", .size = size});
-    const std::unique_ptr<Game> game = starting.get();
+    auto [game, firstFrame] = starting.get();
     game->GetEngine().Resize(window.PixelSize());
     // The icon is for the desktop around the window, and takes a few milliseconds to hand over.
-    engine::RunMainLoop(game->GetEngine(), window, [&] {
+    engine::RunMainLoop(game->GetEngine(), window, std::move(firstFrame), [&] {
         engine::GrowHeapsInLargeSteps(false);
         if (const auto bitmap = icon.get()) window.SetIcon(*bitmap);
     });

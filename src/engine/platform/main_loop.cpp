@@ -19,11 +19,18 @@ constexpr double kEarlyAllowance = 0.002;
 constexpr int kMostStepsPerFrame = 4;
 // Seconds. A minimised game still takes a few steps, to hear from its host.
 constexpr double kMinimizedStepInterval = 0.5;
+// A window shows what it can at once, while its larger pictures sharpen.
+constexpr PictureLoading kLoading = PictureLoading::Background;
 
 }  // namespace
 
-void RunMainLoop(Engine& engine, Window& window, const std::function<void()>& afterFirstFrame) {
-    Renderer renderer(window, PictureLoading::Background);
+TextureCache::Decodings DecodeFirstFrame() {
+    return Renderer::DecodeNextFrame(kLoading);
+}
+
+void RunMainLoop(Engine& engine, Window& window, TextureCache::Decodings firstFrame,
+                 const std::function<void()>& afterFirstFrame) {
+    Renderer renderer(window, kLoading, std::move(firstFrame));
     bool hasDrawn = false;
     double nextStep = RealTime();
     while (!engine.WantsToQuit()) {

@@ -57,7 +57,7 @@ Window::Window(const Options& options) {
         throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop.");
     }
 
-    const Vec2i size = options.size.x > 0 ? options.size : SizeForDisplay();
+    const Vec2i size = SizeFor(options.size);
     m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     const uint32_t flags = SDL_RENDERER_ACCELERATED | (options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
@@ -68,6 +68,13 @@ Window::Window(const Options& options) {
         throw std::runtime_error("An OpenGL window cannot be opened: " + reason);
     }
     if (!options.offscreen) SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
+}
+
+Vec2i Window::SizeFor(Vec2i asked) {
+    if (asked.x > 0) return asked;
+    // Without a display, the window then says why.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    return SizeForDisplay();
 }
 
 Window::~Window() {

@@ -30,6 +30,10 @@ public:
     Window(const Window&) = delete;
     ~Window() override;
 
+    // The size of a window that is asked for this size; of a portrait one that suits the display when it is zero. This
+    // starts SDL's video, and leaves it up for the window.
+    static Vec2i SizeFor(Vec2i asked);
+
     Vec2i PixelSize() const;
     bool IsMinimized() const;
     void SetIcon(Bitmap icon);

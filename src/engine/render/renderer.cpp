@@ -9,6 +9,34 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
+namespace {
+
+class NoDevice final : public RenderDevice {
+public:
+    TextureId CreateTexture(Vec2i) override { return ++m_LastTexture; }
+    void UpdateTexture(TextureId, Vec2i, const Bitmap&) override {}
+    void DestroyTexture(TextureId) override {}
+    void Draw(const DrawList&) override {}
+
+private:
+    TextureId m_LastTexture = 0;
+};
+
+}  // namespace
+
+Renderer::Renderer(RenderDevice& device, PictureLoading loading, TextureCache::Decodings decoded)
+    : m_Device(device), m_Textures(device, loading) {
+    m_Textures.Adopt(std::move(decoded));
+}
+
+TextureCache::Decodings Renderer::DecodeNextFrame(PictureLoading loading) {
+    NoDevice device;
+    Renderer renderer(device, loading);
+    renderer.m_Textures.DecodeOnWaitingThread();
+    renderer.m_Textures.BeginFrame(GetScreen().Size());
+    renderer.BuildList();
+    return renderer.m_Textures.TakeMissed();
+}
 
 bool Renderer::IsStale() const {
     return m_DrawnRevision != GetScene().Revision() || m_Textures.HasNewPicture();

@@ -8,8 +8,13 @@ namespace engine {
 
 class Renderer {
 public:
-    explicit Renderer(RenderDevice& device, PictureLoading loading = PictureLoading::Blocking)
-        : m_Device(device), m_Textures(device, loading) {}
+    // With the pictures of its first frame, or some of them, already decoded.
+    explicit Renderer(RenderDevice& device, PictureLoading loading = PictureLoading::Blocking,
+                      TextureCache::Decodings decoded = {});
+
+    // Decodes on this thread the pictures that the scene's next frame will wait for, as a renderer with this loading
+    // would, so that one on another thread can begin with them.
+    static TextureCache::Decodings DecodeNextFrame(PictureLoading loading);
 
     // False while the last picture still shows the scene as it is.
     bool IsStale() const;

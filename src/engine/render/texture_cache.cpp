@@ -98,6 +98,8 @@ void TextureCache::BeginFrame(Vec2 screenSize) {
     DropUnusedPages(1 + pixelsOf(kAtlasBudget) / (m_PageSize.x * m_PageSize.y));
     if (m_Pages.empty()) m_PageSize = PageSizeFor(screenSize);
     DropUnusedLargePictures(pixelsOf(kLargePictureBudget));
+    // What the first frame did not ask for after all.
+    if (m_Frame > 0) m_Adopted.clear();
     ++m_Frame;
     m_Sources.clear();
 }
@@ -114,7 +116,12 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
 
     const bool slow = level < kStandInLevel && texture.Size().x * texture.Size().y > kLargestQuickArea;
     const bool awaited = !slow || m_Loading == PictureLoading::Blocking;
-    std::future<Decoded>& decoding = (awaited ? m_Missed : m_Decoding)[KeyOf(texture, level, gray)];
+    const uint64_t key = KeyOf(texture, level, gray);
+    std::future<Decoded>& decoding = (awaited ? m_Missed : m_Decoding)[key];
+    if (const auto adopted = m_Adopted.find(key); !decoding.valid() && adopted != m_Adopted.end()) {
+        decoding = std::move(adopted->second);
+        m_Adopted.erase(adopted);
+    }
     if (!decoding.valid()) decoding = Decode(texture, level, gray, awaited);
     if (awaited) return nullptr;
     const Placement* coarser = FindLoaded(texture, level + 1, gray);
@@ -125,6 +132,15 @@ const TextureCache::Placement* TextureCache::Get(const Texture& texture, float p
 // by the thread of the first of them.
 std::future<TextureCache::Decoded> TextureCache::Decode(const Texture& texture, int level, bool gray, bool awaited) {
     const int stored = texture.StoredLevel(level);
+    // One decoding can serve several pictures only when each has a thread of its own to wait on it.
+    if (m_Launch == std::launch::deferred) {
+        return std::async(std::launch::deferred, [=] {
+            std::promise<Bitmap> decoded;
+            DecodeStored(texture, stored, awaited, decoded);
+            return Derive(std::make_shared<const std::shared_future<Bitmap>>(decoded.get_future().share()),
+                          level - stored, gray);
+        });
+    }
     std::weak_ptr<const std::shared_future<Bitmap>>& known = m_Sources[KeyOf(texture, stored, false)];
     if (SharedSource source = known.lock()) {
         return std::async(std::launch::async, Derive, std::move(source), level - stored, gray);
@@ -138,6 +154,19 @@ std::future<TextureCache::Decoded> TextureCache::Decode(const Texture& texture, 
                           DecodeStored(texture, stored, awaited, decoded);
                           return Derive(std::move(shared), level - stored, gray);
                       });
+}
+
+void TextureCache::DecodeOnWaitingThread() {
+    m_Launch = std::launch::deferred;
+}
+
+TextureCache::Decodings TextureCache::TakeMissed() {
+    for (auto& [key, decoding] : m_Missed) decoding.wait();
+    return std::exchange(m_Missed, {});
+}
+
+void TextureCache::Adopt(Decodings decoded) {
+    m_Adopted.merge(decoded);
 }
 
 bool TextureCache::AwaitMissed() {

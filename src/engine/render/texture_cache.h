@@ -35,6 +35,8 @@ public:
     };
     // A file being decoded for the pictures that one frame asks for.
     using SharedSource = std::shared_ptr<const std::shared_future<Bitmap>>;
+    // By picture, level and colouring.
+    using Decodings = std::map<uint64_t, std::future<Decoded>>;
     struct PlacedGlyph {
         Placement placement;
         // In pixels from the pen, y up. Empty for a blank.
@@ -47,6 +49,13 @@ public:
 
     // Placements are good until the next call of this.
     void BeginFrame(Vec2 screenSize);
+
+    // For a cache on a device that keeps nothing, whose frames only find out what there is to decode: from now on each
+    // picture is decoded by the thread that waits for it, and TakeMissed is that thread.
+    void DecodeOnWaitingThread();
+    Decodings TakeMissed();
+    // What another cache took, which this one's first frame then uses instead of decoding it again.
+    void Adopt(Decodings decoded);
     // A picture has been decoded in the background, and the next frame would show it.
     bool HasNewPicture() const;
     // Hands one such picture to the device, which takes time too; says whether there was one. Placements made since
@@ -101,8 +110,11 @@ private:
 
     std::unordered_map<uint64_t, LargePicture> m_Large;
     // Those that the frame waits for, and those that it does without.
-    std::map<uint64_t, std::future<Decoded>> m_Missed;
-    std::map<uint64_t, std::future<Decoded>> m_Decoding;
+    Decodings m_Missed;
+    Decodings m_Decoding;
+    Decodings m_Adopted;
+    // Deferred while the missed pictures are decoded on the thread that waits for them.
+    std::launch m_Launch = std::launch::async;
     // The files being decoded for this frame's pictures, by texture and stored level.
     std::unordered_map<uint64_t, std::weak_ptr<const std::shared_future<Bitmap>>> m_Sources;
 };

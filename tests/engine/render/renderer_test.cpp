@@ -57,6 +57,26 @@ TEST_F(Drawing, AScreenOfWidgetsTakesAFewBatches) {
     EXPECT_THAT(m_Renderer.LastFrame().batches.size(), testing::AllOf(testing::Gt(0), testing::Le(4)));
 }
 
+TEST_F(Drawing, AFirstFrameUsesWhatWasDecodedForItElsewhere) {
+    Load(R"(<image sprite="UIRes/Kit/pill"/>)");
+    TextureCache::Decodings decoded = Renderer::DecodeNextFrame(PictureLoading::Blocking);
+    ASSERT_EQ(decoded.size(), 1u);
+    auto& [key, decoding] = *decoded.begin();
+    EXPECT_EQ(decoding.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "decoded on this thread";
+
+    // Stood in for by a picture that only the handed-over decoding has.
+    constexpr Color32 kMarked{1, 2, 3, 255};
+    std::promise<TextureCache::Decoded> marked;
+    marked.set_value({Bitmap({3, 3}, kMarked), false});
+    decoding = marked.get_future();
+    support::RecordingDevice device;
+    Renderer renderer(device, PictureLoading::Blocking, std::move(decoded));
+    renderer.Draw();
+    EXPECT_TRUE(std::ranges::any_of(device.uploads, [&](const Bitmap& upload) {
+        return upload.size == Vec2i(5, 5) && upload.At(2, 2) == kMarked;
+    }));
+}
+
 TEST_F(Drawing, ALargePictureShowsAtOnceAndSharpensWhenItIsDecoded) {
     Renderer renderer(m_Device, PictureLoading::Background);
     Load(R"(<image sprite="Backdrops/home"/>)");

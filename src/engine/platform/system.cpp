@@ -1,8 +1,7 @@
 #include "engine/platform/system.h"
 
-#include <malloc.h>
-
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 

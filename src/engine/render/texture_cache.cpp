@@ -25,6 +25,8 @@ constexpr float kLargestQuickArea = 1024 * 1024;
 constexpr int kStandInLevel = 2;
 // Of the threads that decode such textures, as for `nice`.
 constexpr int kBackgroundNiceness = 10;
+// Of those that take what a frame has missed: the largest picture may keep one of them busy all along.
+constexpr size_t kWaitingThreads = 2;
 
 // Room for all that one screen shows, and not for much more: the device clears each page that it makes, which holds up
 // the frame that needs it.
@@ -161,7 +163,17 @@ void TextureCache::DecodeOnWaitingThread() {
 }
 
 TextureCache::Decodings TextureCache::TakeMissed() {
-    for (auto& [key, decoding] : m_Missed) decoding.wait();
+    // A deferred decoding runs on whichever thread waits for it first, so one more thread takes every other one.
+    std::vector<std::future<Decoded>*> decodings;
+    for (auto& [key, decoding] : m_Missed) decodings.push_back(&decoding);
+    const auto waitForEvery = [&decodings](size_t first) {
+        for (size_t index = first; index < decodings.size(); index += kWaitingThreads) decodings[index]->wait();
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t first = 1; first < kWaitingThreads; ++first)
+        helpers.push_back(std::async(std::launch::async, waitForEvery, first));
+    waitForEvery(0);
+    for (std::future<void>& helper : helpers) helper.get();
     return std::exchange(m_Missed, {});
 }
 

@@ -1,6 +1,6 @@
 # Every library comes from the system; packages.txt names them for Debian. Most are shared objects. Each one costs the
 # game time at start, before its first frame, so those that it would load for little are compiled in or linked from
-# Debian's static archives instead, and libcurl and SDL_mixer are loaded when they are first needed (see
+# Debian's static archives instead, and libcurl, libzip and SDL_mixer are loaded when they are first needed (see
 # engine/platform/shared_library.h).
 
 find_package(PkgConfig REQUIRED)
@@ -14,6 +14,7 @@ find_package(spdlog REQUIRED)
 # The game takes only its header, and loads the library with its first request.
 find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
+# For the asset baker only.
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
@@ -22,6 +23,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # The feature macros that pkg-config adds for SDL are not needed and would invalidate the precompiled header.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+# The game takes only its header, and loads the library with the first archive.
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 

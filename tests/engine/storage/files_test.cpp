@@ -44,9 +44,22 @@ TEST(Files, TellsSafeNamesFromThoseThatCouldLeaveTheirFolder) {
 }
 
 TEST(Md5, GivesTheStandardSumsWithTheirLeadingZeros) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+        {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+        {std::string(63, 'a'), "b06521f39153d618550606be297466d5"},
+        {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+        {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
+        {std::string(1'000'000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
+    };
+    for (const auto& [bytes, sum] : cases) EXPECT_EQ(Md5Hex(bytes), sum) << bytes.size() << " bytes";
+
     const support::TempFolder folder;
     WriteFileAtomically(folder / "a", "a");
-    EXPECT_EQ(Md5Hex({}), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5OfFile(folder / "a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(Md5OfFile(folder / "missing"), std::nullopt);
 }

@@ -14,6 +14,8 @@ find_package(spdlog REQUIRED)
 # The game takes only its header, and loads the library with its first request.
 find_package(CURL REQUIRED)
 find_package(Freetype REQUIRED)
+# The game reads and writes nothing but PNG, which FreeType loads libpng for in any case.
+find_package(PNG REQUIRED)
 # For the asset baker only.
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
@@ -45,14 +47,6 @@ endfunction()
 
 lexivo_archive(sqlite3 libsqlite3.a m Threads::Threads ${CMAKE_DL_LIBS})
 lexivo_archive(pugixml libpugixml.a)
-# SDL_image with the decoders that only it uses. The game reads and writes nothing but PNG.
-lexivo_archive(jpeg libjpeg.a)
-lexivo_archive(webp libwebp.a m Threads::Threads)
-lexivo_archive(lerc libLerc.a)
-lexivo_archive(jbig libjbig.a)
-lexivo_archive(deflate libdeflate.a)
-lexivo_archive(tiff libtiff.a Archive::webp Archive::lerc Archive::jbig Archive::deflate Archive::jpeg lzma zstd z m)
-lexivo_archive(sdl_image libSDL2_image.a Archive::tiff Archive::webp Archive::jpeg png16 z m)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

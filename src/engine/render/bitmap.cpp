@@ -1,12 +1,9 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 uint32_t BigEndian(std::string_view bytes) {
     uint32_t value = 0;
@@ -31,29 +28,31 @@ std::optional<Vec2i> Bitmap::SizeOfPng(std::string_view header) {
     return Vec2i(width, height);
 }
 
+// libpng turns every kind of PNG into 8-bit RGBA, straight from the file's bytes into the bitmap.
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
-    if (!SizeOfPng(bytes)) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, 1, "PNG"), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&bitmap.At(0, y), row, surface->w * sizeof(Color32));
+    const std::optional<Vec2i> size = SizeOfPng(bytes);
+    if (!size) return std::nullopt;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(*size);
+    static_assert(sizeof(Color32) == 4);
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
     }
     std::ranges::for_each(bitmap.pixels, Premultiply);
     return bitmap;
 }
 
 bool Bitmap::SavePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), size.x, size.y, 32,
-                                                             size.x * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(size.x);
+    image.height = static_cast<png_uint_32>(size.y);
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
 Bitmap Bitmap::Halved() const {

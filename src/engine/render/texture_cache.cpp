@@ -1,6 +1,5 @@
 #include "engine/render/texture_cache.h"
 
-#include <SDL.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -56,14 +55,8 @@ uint64_t KeyOf(const Texture& texture, int level, bool gray) {
     return uint64_t{texture.Id()} << 8 | level << 1 | gray;
 }
 
-// SDL keeps the text of an error for each thread, and frees it by itself only for threads that it has started.
-struct SdlThreadCleanup {
-    ~SdlThreadCleanup() { SDL_TLSCleanup(); }
-};
-
 // These run on threads of their own. A picture that no frame waits for gives way to those that one does.
 void DecodeStored(const Texture& texture, int stored, bool awaited, std::promise<Bitmap>& decoded) {
-    const SdlThreadCleanup cleanup;
     if (!awaited) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNiceness);
     try {
         decoded.set_value(texture.Decode(stored));

@@ -136,6 +136,7 @@ private:
     void PayLevelScore(bool firstCompletion, bool wasUnlockedLevel);
     Routine LeaveCompletedLevel(bool firstCompletion, std::string words);
     void ShowEventComplete();
+    void RecordEventScore();
     void PayUnpaidEventCoins();
     // From the event's own artwork, when it has some.
     Dialog& ShowEventDialog(std::string_view name);

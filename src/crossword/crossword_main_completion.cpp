@@ -35,6 +35,7 @@ void CrosswordMain::OnPuzzleCompleted() {
         data.AddInt(KeyDef::GD_WEEKEND_EVENT_UNPAID_COINS, kEventLevelCoins);
         kEventKeys.Forget();
         data.SetString(KeyDef::GD_WEEKEND_EVENT_LAST_CAR_POS, "");
+        RecordEventScore();
     }
     StartRoutine(LeaveCompletedLevel(firstCompletion, words));
 }
@@ -80,6 +81,10 @@ void CrosswordMain::ShowEventComplete() {
                            Report(StatCode::WORD_WEEK_CONTINUE);
                        }};
 
+}
+
+// With the level, so that a game that ends before the completion dialog keeps the score too.
+void CrosswordMain::RecordEventScore() {
     const WeekendEventManager& event = *WeekendEventManager::Instance();
     if (event.eventFinished) return;
     GameData& data = GameData::GetInstance();

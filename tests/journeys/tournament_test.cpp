@@ -184,6 +184,34 @@ TEST_P(TournamentJourney, ALevelsCoinsOutliveAGameEndedOnItsCompletionDialog) {
     EXPECT_EQ(GetInt("coins"), coins + 2 * kLevelCoins);
 }
 
+// The score too is the tournament's as soon as the level is recorded, before the completion dialog comes.
+TEST_P(TournamentJourney, ALevelsScoreOutlivesAGameEndedBeforeItsCompletionDialog) {
+    support::UseDesktopHost(*this);
+    Options().now = IsFestival() ? support::kFestivalWeekend : support::kPlainWeekend;
+    UnlockAndJoin();
+    FollowTheFirstTwoGuides();
+    MissTheGiftUntilTheThirdGuide();
+    const int finished = GetInt("weekend_event_level_finish");
+    const auto left = [this] {
+        std::vector<std::string> words = OpenWords(false);
+        for (const std::string& gifted : OpenWords(true)) words.push_back(gifted);
+        return words;
+    };
+    for (std::vector<std::string> words = left(); !words.empty(); words = left()) {
+        Spell(words.front());
+        if (words.size() > 1) Wait(1);
+    }
+    WaitUntil([&] { return GetInt("weekend_event_level_finish") > finished; });
+    ASSERT_EQ(Top(), "Crossword");
+    const int score = GetInt("weekend_event_current_score") + GetInt("weekend_event_total_score");
+    ASSERT_GT(score, 0);
+
+    Restart();
+    support::ReachHome(*this);
+    EXPECT_EQ(GetInt("weekend_event_total_score"), score);
+    EXPECT_EQ(GetInt("weekend_event_current_score"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TournamentJourney, testing::Bool(),
                          [](const auto& run) { return run.param ? "Festival" : "Plain"; });
 

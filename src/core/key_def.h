@@ -151,6 +151,8 @@ inline constexpr char GD_DAILY_CHALLENGE_HIGHTEST_SCORE_JSONARRAY[] = "daily_cha
 inline constexpr char GD_DAILY_CHALLENGE_STARS_NUM[] = "daily_challenge_stars_num";
 // A day won whose star the calendar has not yet added to the bar.
 inline constexpr char GD_DAILY_CHALLENGE_UNCOUNTED_STAR_DAY[] = "daily_challenge_uncounted_star_day";
+// The coins of the chests that the stars have reached but whose opening has not yet paid them.
+inline constexpr char GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS[] = "daily_challenge_unpaid_chest_coins";
 inline constexpr char GD_DAILY_CHALLENGE_PROP_GUIDE[] = "daily_challenge_prop_guide";
 inline constexpr char GD_MATRIX_LEVEL_AWING_CHEST_SHOWN_PREFIX[] = "matrix_level_awing_chest_shown_";
 

@@ -239,6 +239,27 @@ TEST_F(DailyChallenge, AWinOutlivesAGameEndedOnItsResult) {
     }
 }
 
+// A chest is owed once the star that reaches it is recorded. When the game ends while the bar still climbs to it, the
+// chest pays as the calendar next opens, and only then.
+TEST_F(DailyChallenge, AChestPaysAlsoWhenTheGameEndsBeforeTheBarReachesIt) {
+    Set(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM, 2);
+    StartOrdinaryDay(0);
+    Win();
+    Restart();
+    OpenCalendar(0);
+    Wait(1);
+    ASSERT_EQ(GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM), 3);
+    ASSERT_EQ(Coins(), 0) << "the star is still on its way to the bar";
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        support::ReachHome(*this);
+        TapTo("daily_challenge", kCalendar);
+        Wait(6);
+        EXPECT_EQ(Coins(), 20);
+    }
+}
+
 TEST_F(DailyChallenge, TheHomeScreensGuideLeadsToTheFirstGame) {
     support::ReachHome(*this);
     GameMain::Instance()->DispatchMessage("Home", Message::Obtain(MsgCode::MSG_DAILY_CHALLENGE_GUIDE_HOME));

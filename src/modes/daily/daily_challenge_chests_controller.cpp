@@ -55,9 +55,13 @@ int DailyChallengeChestsController::StarsNumToProgress(int stars) {
     return 0;
 }
 
+// Owed from the moment the stars are recorded: the chests pay as the bar reaches them, or here if the game ended before.
 void DailyChallengeChestsController::OnStart() {
-    m_MaskProgressBar->SetProgress(
-        StarsNumToProgress(GameData::GetInstance().GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM)));
+    GameData& data = GameData::GetInstance();
+    m_MaskProgressBar->SetProgress(StarsNumToProgress(data.GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM)));
+    const int owed = data.GetInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS);
+    data.SetInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS, 0);
+    if (owed > 0) CoinUtil::AddCoin(owed, false, m_CoinText);
 }
 
 void DailyChallengeChestsController::OnShow(int starsNum) {
@@ -81,9 +85,15 @@ void DailyChallengeChestsController::OnDisable() {
 
 void DailyChallengeChestsController::AddStars(int starsAdd) {
     GameData& data = GameData::GetInstance();
-    const int stars = data.GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM) + starsAdd;
+    const int before = data.GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM);
+    const int stars = before + starsAdd;
+    int owed = 0;
+    for (const Milestone& milestone : kMilestones) {
+        if (before < milestone.stars && stars >= milestone.stars) owed += milestone.coins;
+    }
     SetProgress(StarsNumToProgress(stars));
     data.SetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM, stars % kMilestones.back().stars);
+    data.AddInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS, owed);
 }
 
 void DailyChallengeChestsController::SetProgress(int toProgress) {
@@ -120,6 +130,8 @@ void DailyChallengeChestsController::ChechChests(int progress) {
     if (reached == kMilestones.end()) return;
     const int index = static_cast<int>(reached - kMilestones.begin());
     StartRoutine(PlayOpenChestAnim(m_Chests[index].object));
+    // The coins that fly are in the air from now, like those of every other reward.
+    GameData::GetInstance().AddInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS, -reached->coins);
     CoinUtil::AddCoin(reached->coins - kFlyingCoins, false, m_CoinText);
     m_WaitingCoins += kFlyingCoins;
     StartRoutine(PlayCoinAnim(m_Chests[index].object));

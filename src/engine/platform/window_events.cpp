@@ -73,6 +73,8 @@ void Window::HandleWindowEvent(int kind, Engine& engine) {
 Vec2 Window::ToScreenPoint(int x, int y) const {
     Vec2i size;
     SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    // A window that is being hidden may report no size for a moment.
+    if (size.x <= 0 || size.y <= 0) return Vec2(x, -y);
     return Vec2(x, size.y - y) * Vec2(PixelSize()) / Vec2(size);
 }
 

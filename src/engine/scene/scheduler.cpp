@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include <cmath>
+
 #include "engine/base/errors.h"
 #include "engine/scene/component.h"
 #include "engine/services.h"
@@ -29,7 +31,7 @@ struct ScheduledTask {
     void WaitFor(Wait wait) {
         scheduledAt = GameTime();
         realTime = wait.realTime;
-        dueAt = (realTime ? RealTime() : scheduledAt) + wait.seconds;
+        dueAt = (realTime ? RealTime() : scheduledAt) + (std::isnan(wait.seconds) ? 0 : wait.seconds);
     }
 
     // Seconds until it is due, negative when overdue.

@@ -57,6 +57,14 @@ TEST_F(Scheduling, ARoutineRunsAtOnceAndThenWaitsWholeFrames) {
     EXPECT_FALSE(job.IsPending());
 }
 
+// A delay worked out from a bad number is no delay, rather than one that never ends.
+TEST_F(Scheduling, AWaitOfNoNumberLastsAFrame) {
+    m_Owner.StartRoutine(NoteAfter(Seconds(std::nan(""))));
+    m_Owner.CallLater(std::nan(""), [this] { Note(); });
+    Wait(1);
+    EXPECT_THAT(m_Frames, ElementsAre(1, 1));
+}
+
 TEST_F(Scheduling, ARealTimeWaitCountsAHoldUp) {
     m_Owner.StartRoutine(NoteAfter(RealSeconds(5)));
     m_Owner.StartRoutine(NoteAfter(Seconds(5)));

@@ -19,6 +19,8 @@ namespace lexivo {
 namespace {
 
 constexpr float kNewsOfferDelay = 1;
+// In game seconds.
+constexpr double kDateCheckSeconds = 30;
 constexpr int kDeveloperTaps = 3;
 constexpr int kPiggyBankFromHome = 1;
 
@@ -78,6 +80,8 @@ void HomeMain::OnStart() {
     news.Descendant("mark").SetActive(!data.GetBool(KeyDef::GD_HAS_OPEN_GAME_NEWS_TODAY));
     ExecuteStartAction();
     AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_EVENT_RES_CONFIG, WeekendEventManager::kTitleRes, 0, "");
+    // The daily challenge's icon shows today's date, also to a player who stays on this screen past midnight.
+    CallRepeating(kDateCheckSeconds, kDateCheckSeconds, [this] { ShowToday(); });
 }
 
 void HomeMain::OnShow() {
@@ -111,6 +115,10 @@ void HomeMain::UpdateRedDot() {
 void HomeMain::UpdateDailyChallenge() {
     Child("coming_soon").SetActive(!DailyScoreUtil::IsDailyChallengeUnlock());
     Child<Text>("daily_challenge_text").SetText(fmt::format("LV {} TO UNLOCK", KeyDef::GD_DAILY_CHALLENGE_MIN_LEVEL));
+    ShowToday();
+}
+
+void HomeMain::ShowToday() {
     Child<Text>("today").SetText(std::to_string(engine::Now().Day()));
 }
 

@@ -44,6 +44,7 @@ private:
     void UpdateCoins();
     void UpdateRedDot();
     void UpdateDailyChallenge();
+    void ShowToday();
     void Play();
     void OpenDailyChallenge();
     void OpenGameNews();

@@ -39,6 +39,16 @@ TEST_F(Home, ANewPlayerFindsTheLaterFeaturesLocked) {
     EXPECT_EQ(Top(), "Home");
 }
 
+TEST_F(Home, TheDailyIconTurnsToTheNewDayAtMidnight) {
+    support::SetUnlockedLevel(*this, 10);
+    Options().now = engine::DateTime(2026, 3, 13, 23, 59, 40);
+    ReachHome(*this);
+    EXPECT_EQ(TextOf("today"), "13");
+    Skip(30);
+    Wait(30);
+    EXPECT_EQ(TextOf("today"), "14");
+}
+
 TEST_F(Home, EveryButtonLeadsToItsLayer) {
     support::SetUnlockedLevel(*this, 10);
     const std::pair<const char*, const char*> ways[] = {{"play", "Crossword"},

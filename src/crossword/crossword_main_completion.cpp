@@ -80,7 +80,6 @@ void CrosswordMain::ShowEventComplete() {
                            PushLayer(LayerDef::DIALOG_WEEKEND_EVENT);
                            Report(StatCode::WORD_WEEK_CONTINUE);
                        }};
-
 }
 
 // With the level, so that a game that ends before the completion dialog keeps the score too.

@@ -55,7 +55,8 @@ int DailyChallengeChestsController::StarsNumToProgress(int stars) {
     return 0;
 }
 
-// Owed from the moment the stars are recorded: the chests pay as the bar reaches them, or here if the game ended before.
+// Owed from the moment the stars are recorded: the chests pay as the bar reaches them, or here if the game ended
+// before.
 void DailyChallengeChestsController::OnStart() {
     GameData& data = GameData::GetInstance();
     m_MaskProgressBar->SetProgress(StarsNumToProgress(data.GetInt(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM)));

@@ -92,11 +92,12 @@ TEST_F(HostWeb, ServesItsPacksAndPagesAndNothingElse) {
           m_DesktopHost->ServerAddress() + "/quenby/lexivo_statement.html"})
         EXPECT_THAT(Fetch(page).body, HasSubstr("<h1>")) << page;
 
-    for (const char* path :
-         {"/", "/levels/", "/levels/9999.zip", "/tournament/set_01.json", "/pages/..%2flevels%2f1000.zip",
-          "/levels/..%2f..%2fcontent%2flevels%2f1000.zip", "/pages/privacy.html%00.css", "/v4/word.json/",
-          "/v4/word.json/two%20words/sound.mp3", "/v4/word.json/cat/other"})
+    for (const char* path : {"/", "/levels/", "/levels/9999.zip", "/tournament/set_01.json",
+                             "/pages/..%2flevels%2f1000.zip", "/levels/..%2f..%2fcontent%2flevels%2f1000.zip",
+                             "/v4/word.json/", "/v4/word.json/two%20words/sound.mp3", "/v4/word.json/cat/other"})
         EXPECT_EQ(Get(path).status, 404) << path;
+    // A NUL could cut the name short where it is used as a C string; such a path never reaches the pages.
+    EXPECT_EQ(Get("/pages/privacy.html%00.css").status, 400);
 }
 
 TEST_F(HostWeb, BundlesComeFromTheContentAddressWhenOneIsGiven) {

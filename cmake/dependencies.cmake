@@ -35,7 +35,6 @@ find_package(tomlplusplus REQUIRED)
 add_library(lexivo_toml INTERFACE)
 target_include_directories(lexivo_toml INTERFACE $<TARGET_PROPERTY:tomlplusplus::tomlplusplus,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(lexivo_toml INTERFACE TOML_HEADER_ONLY=1)
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # lexivo_archive(<name> <archive file> [<what it needs>...]): the imported target Archive::<name>.
 function(lexivo_archive name file)
@@ -49,4 +48,6 @@ lexivo_archive(sqlite3 libsqlite3.a m Threads::Threads ${CMAKE_DL_LIBS})
 lexivo_archive(pugixml libpugixml.a)
 
 find_package(GTest REQUIRED)
+# Only the tests' stand-ins for outside servers use it; the game serves its own pages itself.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(benchmark REQUIRED)

@@ -210,6 +210,8 @@ TEST_F(HostStore, AnUnreadableLedgerIsNeitherMovedNorWrittenOver) {
     Choose("host_cancel");
 
     powerless.reset();
+    // An ordinary user never had those powers: for them, only the file's own permissions give it back.
+    std::filesystem::permissions(ledger, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(engine::ReadFile(ledger), bought);
     EXPECT_THAT(Buy(m_Week), Contains(m_Week.Owned()));
     EXPECT_THAT(Query(m_NoAds), ElementsAre(m_NoAds.Owned()));

@@ -69,7 +69,8 @@ Started StartGame(GameOptions options) {
 
 void Play(const Arguments& arguments) {
     const engine::SystemClock clock;
-    // The game lays out its first frame at the size that the window will have.
+    // The game lays out its first frame at the size that the window will have. (Where the display scales windows, their
+    // pixels differ, and the first frame decodes its pictures afresh.)
     const engine::Vec2i size = engine::Window::SizeFor(ParseWindowSize(arguments.size).value_or(engine::Vec2i(0)));
     GameOptions options{.settings = ReadSettings(arguments),
                         .engine = {.filesDirectory = arguments.dataDirectory,

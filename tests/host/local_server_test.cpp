@@ -1,5 +1,7 @@
 #include "host/web/local_server.h"
 
+#include <thread>
+
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -39,8 +41,10 @@ public:
         freeaddrinfo(found);
     }
 
-    void Say(std::string_view text) const {
-        EXPECT_EQ(send(m_Socket->Get(), text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()));
+    void Say(std::string_view text) const { EXPECT_TRUE(TrySay(text)); }
+    // False once the server has hung up.
+    bool TrySay(std::string_view text) const {
+        return send(m_Socket->Get(), text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
     }
 
     // The next answer, with as much body as its Content-Length gives unless it answers a HEAD.
@@ -205,16 +209,29 @@ TEST(LocalServer, SendsALargeBodyWholeToASlowReader) {
 }
 
 // Otherwise a client that connects and says nothing could keep every worker, and so the game's pages, to itself.
+// Also one that sends its head a byte at a time, each in good time: the whole head has to come within the limit.
 TEST(LocalServer, GivesUpOnSilentClients) {
+    using namespace std::chrono;
     LocalServer server("127.0.0.1");
     server.Start(Echo);
     std::vector<std::unique_ptr<RawClient>> silent;
-    for (int i = 0; i < 8; ++i) silent.push_back(std::make_unique<RawClient>(server.Address()));
+    for (int i = 0; i < 7; ++i) silent.push_back(std::make_unique<RawClient>(server.Address()));
     silent.front()->Say("GET /half");
+    const RawClient trickler(server.Address());
+    const auto begin = steady_clock::now();
+    std::thread trickling([&] {
+        for (const char c : Get("/a") + std::string(40, ' ')) {
+            if (!trickler.TrySay({&c, 1}) || steady_clock::now() - begin > seconds(12)) return;
+            std::this_thread::sleep_for(milliseconds(300));
+        }
+    });
+
     RawClient client(server.Address());
     client.Say(Get("/a"));
     EXPECT_EQ(client.Hear().body, "/a");
     for (const auto& hungUp : silent) EXPECT_TRUE(hungUp->IsHungUp());
+    trickling.join();
+    EXPECT_LT(steady_clock::now() - begin, seconds(8)) << "the trickling client was let go on";
 }
 
 TEST(LocalServer, EndsAtOnceWhateverItsClientsAreDoing) {

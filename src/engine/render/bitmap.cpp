@@ -36,6 +36,8 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
     image.format = PNG_FORMAT_RGBA;
+    // Otherwise a file of 16 bits a channel that names no colour space counts as linear, and comes out too bright.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Bitmap bitmap(*size);
     static_assert(sizeof(Color32) == 4);
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <span>
 
@@ -14,10 +15,12 @@
 namespace host {
 namespace {
 
-// How long the client may keep the server waiting for its next bytes, or for room to send it more.
-constexpr int kPatienceSeconds = 5;
+using Clock = std::chrono::steady_clock;
+
+// How long the client may take over a request's whole head, and over taking each part of an answer.
+constexpr std::chrono::seconds kPatience{5};
 // Once the last answer is sent, how long the client has to hang up itself.
-constexpr int kLingerSeconds = 1;
+constexpr std::chrono::seconds kLinger{1};
 // A browser's heads are well under a kilobyte.
 constexpr size_t kLongestHead = 16 * 1024;
 // What the server reads, and throws away, of a body before it hangs up on a client that goes on sending.
@@ -27,10 +30,9 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr int kBadRequest = 400;
 constexpr int kHeadTooLarge = 431;
 
-void SetPatience(int socket, int seconds) {
-    const timeval patience{.tv_sec = seconds, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+timeval ToTimeval(std::chrono::microseconds span) {
+    constexpr int64_t kPerSecond = 1'000'000;
+    return {.tv_sec = span.count() / kPerSecond, .tv_usec = span.count() % kPerSecond};
 }
 
 std::string_view ReasonPhrase(int status) {
@@ -44,8 +46,13 @@ std::string_view ReasonPhrase(int status) {
     }
 }
 
-// Adds what the client sends next; false once it has hung up or kept silent for too long.
-bool Receive(int socket, std::string& received) {
+// Adds what the client sends next; false once it has hung up, or when the deadline has passed: a client that sends a
+// byte at a time keeps the server no longer than one that sends nothing.
+bool Receive(int socket, std::string& received, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    const timeval patience = ToTimeval(left);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const size_t had = received.size();
     received.resize(had + kReadSize);
     ssize_t count = 0;
@@ -59,13 +66,14 @@ bool Receive(int socket, std::string& received) {
 // The size of the next request's head, without the blank line that ends it. Once the client has sent too much to end
 // a head within the limit, a size beyond it; nothing once the client has hung up or fallen silent.
 std::optional<size_t> ReceiveHead(int socket, std::string& received) {
+    const Clock::time_point deadline = Clock::now() + kPatience;
     size_t searched = 0;
     while (true) {
         const size_t end = received.find(kHeadEnd, searched);
         if (end != std::string::npos) return end;
         if (received.size() >= kLongestHead) return received.size();
         searched = received.size() - std::min(received.size(), kHeadEnd.size() - 1);
-        if (!Receive(socket, received)) return std::nullopt;
+        if (!Receive(socket, received, deadline)) return std::nullopt;
     }
 }
 
@@ -103,10 +111,10 @@ bool Send(int socket, const Reply& reply, bool withBody, bool keepAlive) {
 // way. So the server stops sending and waits for the client to hang up, throwing away what it still sends.
 void Linger(int socket) {
     shutdown(socket, SHUT_WR);
-    SetPatience(socket, kLingerSeconds);
+    const Clock::time_point deadline = Clock::now() + kLinger;
     for (size_t ignored = 0; ignored < kMostIgnored;) {
         std::string bytes;
-        if (!Receive(socket, bytes)) return;
+        if (!Receive(socket, bytes, deadline)) return;
         ignored += bytes.size();
     }
 }
@@ -120,7 +128,8 @@ void Refuse(int socket, int status) {
 void Converse(int socket, const LocalServer::Handler& handler) {
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    SetPatience(socket, kPatienceSeconds);
+    const timeval patience = ToTimeval(kPatience);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     std::string received;
     while (true) {
         const std::optional<size_t> headSize = ReceiveHead(socket, received);
@@ -130,6 +139,7 @@ void Converse(int socket, const LocalServer::Handler& handler) {
         received.erase(0, *headSize + kHeadEnd.size());
         if (!request) return Refuse(socket, kBadRequest);
 
+        // Only GET and HEAD are served; any other method has the answer of a path that is not there.
         const bool headOnly = request->method == "HEAD";
         const Reply reply = headOnly || request->method == "GET" ? handler(request->path) : Reply();
         if (!Send(socket, reply, !headOnly, request->keepAlive)) return;

@@ -2,10 +2,10 @@
 
 #include "core/game_main.h"
 #include "crossword/crossword_panel.h"
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "levels/level_manager.h"
 #include "playtest/player.h"
-#include "support/null_device.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -38,7 +38,7 @@ void FrameOfADragOnTheLargestBoard(benchmark::State& state) {
     player.Spell(longest, true);
     const Vec2 hub = engine::GetScreen().ToScreen(player.FindObject("Keyboard").WorldPosition());
 
-    support::NullDevice device;
+    engine::NullDevice device;
     engine::Renderer renderer(device);
     renderer.Draw();
     float angle = 0;

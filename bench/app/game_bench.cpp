@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "playtest/player.h"
-#include "support/null_device.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,7 +24,7 @@ void FrameOfTheFirstScreen(benchmark::State& state) {
     const support::TempFolder folder;
     playtest::Player player({.dataDirectory = folder.Path()});
     player.Wait(5);
-    support::NullDevice device;
+    engine::NullDevice device;
     engine::Renderer renderer(device);
     renderer.Draw();
     for (auto _ : state) {

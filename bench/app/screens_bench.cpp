@@ -5,10 +5,10 @@
 #include "core/game_main.h"
 #include "core/msg_code.h"
 #include "engine/platform/window.h"
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "levels/level_manager.h"
 #include "support/child_process.h"
-#include "support/null_device.h"
 #include "support/temp_folder.h"
 
 namespace bench {
@@ -108,7 +108,7 @@ public:
 
     // The same for stepping and building the draw list alone.
     std::vector<double> FramesWithoutDevice(int count) {
-        support::NullDevice device;
+        engine::NullDevice device;
         engine::Renderer renderer(device);
         renderer.Draw();
         std::vector<double> seconds;

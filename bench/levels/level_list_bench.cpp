@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game_main.h"
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "playtest/player.h"
-#include "support/null_device.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -18,7 +18,7 @@ void OpenTheLandmarkList(benchmark::State& state) {
     for (auto _ : state) {
         player.Restart();
         player.Wait(0.5);
-        support::NullDevice device;
+        engine::NullDevice device;
         engine::Renderer renderer(device, engine::PictureLoading::Background);
         renderer.Draw();
 

@@ -1,8 +1,8 @@
 #include "crossword/keyboard.h"
 
 #include "crossword/crossword_test.h"
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
-#include "support/null_device.h"
 
 namespace lexivo {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(LetterWheel, TheScreenComesToRestWhileThePlayerThinks) {
     Begin();
     SpellAll({"eat", "tea", "sat"});
     Press("hint", 4);
-    support::NullDevice device;
+    engine::NullDevice device;
     engine::Renderer renderer(device);
     renderer.Draw();
     Wait(3);

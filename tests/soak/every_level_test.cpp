@@ -1,5 +1,6 @@
 // A fresh install is played level after level through the real screens, on the desktop host.
 #include "core/game_main.h"
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "levels/level_manager.h"
 #include "soak/knob.h"
@@ -8,7 +9,6 @@
 #include "support/game_test.h"
 #include "support/home_steps.h"
 #include "support/host_steps.h"
-#include "support/null_device.h"
 #include "support/piggy_bank_steps.h"
 
 namespace soak {
@@ -44,7 +44,7 @@ TEST_F(EveryLevel, CanBePlayedInTurn) {
     Set("weekend_event_has_guide", 1);
     support::ReachHome(*this);
 
-    support::NullDevice device;
+    engine::NullDevice device;
     std::optional<engine::Renderer> renderer;
     const int wanted = Knob("LEXIVO_LEVELS", 25);
     int level = 0;

@@ -6,12 +6,12 @@
 #include <map>
 #include <set>
 
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "modes/daily/word_lists.h"
 #include "playtest/player.h"
 #include "soak/dice.h"
 #include "soak/wild_host.h"
-#include "support/null_device.h"
 
 namespace soak {
 
@@ -65,7 +65,7 @@ private:
     playtest::Player& m_Game;
     Dice m_Dice;
     std::optional<lexivo::WordLists> m_DailyWords;
-    support::NullDevice m_Device;
+    engine::NullDevice m_Device;
     std::optional<engine::Renderer> m_Renderer;
 
     std::deque<std::string> m_History;

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/resource_manager.h"
+#include "engine/render/null_device.h"
 #include "engine/render/renderer.h"
 #include "modes/daily/daily_rules.h"
 #include "modes/daily/letter_matrix.h"
 #include "playtest/player.h"
-#include "support/null_device.h"
 #include "support/temp_folder.h"
 
 namespace lexivo {
@@ -43,7 +43,7 @@ BENCHMARK(HintOnTheLargeBoard)->Unit(benchmark::kMicrosecond);
 void FallingFrame(benchmark::State& state) {
     DailyBoard game;
     LetterMatrix& board = game.Board();
-    support::NullDevice device;
+    engine::NullDevice device;
     engine::Renderer renderer(device);
     const auto pointerAt = [&board](GridCell cell) {
         return engine::PointerEvent{.position = engine::GetScreen().ToScreen(board.GetCell(cell).WorldPosition())};

@@ -2,6 +2,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/engine.h"
+#include "engine/render/null_device.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -9,20 +10,6 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
-namespace {
-
-class NoDevice final : public RenderDevice {
-public:
-    TextureId CreateTexture(Vec2i) override { return ++m_LastTexture; }
-    void UpdateTexture(TextureId, Vec2i, const Bitmap&) override {}
-    void DestroyTexture(TextureId) override {}
-    void Draw(const DrawList&) override {}
-
-private:
-    TextureId m_LastTexture = 0;
-};
-
-}  // namespace
 
 Renderer::Renderer(RenderDevice& device, PictureLoading loading, TextureCache::Decodings decoded)
     : m_Device(device), m_Textures(device, loading) {
@@ -30,7 +17,7 @@ Renderer::Renderer(RenderDevice& device, PictureLoading loading, TextureCache::D
 }
 
 TextureCache::Decodings Renderer::DecodeNextFrame(PictureLoading loading) {
-    NoDevice device;
+    NullDevice device;
     Renderer renderer(device, loading);
     renderer.m_Textures.DecodeOnWaitingThread();
     renderer.m_Textures.BeginFrame(GetScreen().Size());

@@ -4,9 +4,9 @@
 #include "engine/platform/window.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/render/null_device.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
-#include "support/null_device.h"
 #include "support/recording_device.h"
 #include "support/wait_until.h"
 
@@ -17,7 +17,7 @@ class Drawing : public support::EngineTest {
 protected:
     Object& LoadWidgets() { return Load(ReadFile(LEXIVO_SOURCE_DIR "/tests/engine/widgets.xml").value()); }
 
-    support::NullDevice m_Device;
+    engine::NullDevice m_Device;
     Renderer m_Renderer{m_Device};
 };
 

@@ -18,6 +18,11 @@ constexpr int kSamplingRateStep = 5;
 // In world units.
 constexpr Vec2 kLaunchOffset{0, 1};
 
+// Owed coins are paid as far as the cap allows.
+void CreditUpToCap(int owed) {
+    AddCoin(std::clamp(owed, 0, std::max(KeyDef::GD_MAX_COINS - GetCoins(), 0)), false, {});
+}
+
 }  // namespace
 
 int GetCoins() {
@@ -43,7 +48,7 @@ void UpdateCoins(Object& go) {
 }
 
 void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate, int samplingRate, bool first,
-              bool last, const OnAwingCoinReach& listener, int currentLayer) {
+              bool last, const OnAwingCoinReach& listener, int currentLayer, int value) {
     Object& coin = Instantiate(coinTemplate, engine::GetScene().Root());
     coin.SetWorldPosition(from);
     auto& flight = coin.Get<AwingCoinController>();
@@ -54,15 +59,36 @@ void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate
     flight.setFirstAwingCoin(first);
     flight.setLastAwingCoin(last);
     flight.setAwingCoinReachListener(listener);
+    if (value <= 0) return;
+    flight.setValue(value);
+    GameData::GetInstance().AddInt(KeyDef::GD_COINS_IN_FLIGHT, value);
 }
 
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
-                       const OnAwingCoinReach& listener, int currentLayer) {
+                       const OnAwingCoinReach& listener, int currentLayer, int coinValue) {
     for (int i = 0; i < coinCount; ++i) {
         SendCoin(go.WorldPosition() + kLaunchOffset, coinIcon, coinTemplate, kFirstSamplingRate + kSamplingRateStep * i,
-                 i == 0, i == coinCount - 1, listener, currentLayer);
+                 i == 0, i == coinCount - 1, listener, currentLayer, coinValue);
     }
     return true;
+}
+
+void LandCoin(int value) {
+    GameData& data = GameData::GetInstance();
+    data.SetInt(KeyDef::GD_COINS_IN_FLIGHT, std::max(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT) - value, 0));
+    CreditUpToCap(value);
+}
+
+void PayCoinsInFlight() {
+    GameData& data = GameData::GetInstance();
+    const int owed = data.GetInt(KeyDef::GD_COINS_IN_FLIGHT);
+    if (owed == 0) return;
+    data.SetInt(KeyDef::GD_COINS_IN_FLIGHT, 0);
+    CreditUpToCap(owed);
+}
+
+void ShowLanded(bool playSound, const Ref<Text>& coinText) {
+    AddCoin(0, playSound, coinText);
 }
 
 void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid) {
@@ -72,11 +98,11 @@ void PayReward(int amount, const Object& from, const Counter& counter, Callback<
 
     // Owned by the scene: the coins are credited even if their screen has closed by the time they land.
     const auto land = [text = counter.text, onPaid](bool firstCoin, int, bool lastCoin) {
-        AddCoin(1, firstCoin, text);
+        ShowLanded(firstCoin, text);
         if (lastCoin) onPaid();
     };
     PlayAwingCoinAnim(from, *counter.icon, counter.coinTemplate, flying, {&engine::GetScene().Root(), land},
-                      counter.layer);
+                      counter.layer, 1);
 }
 
 }  // namespace lexivo::CoinUtil

@@ -23,14 +23,23 @@ inline bool AddCoin(int add, const Ref<Text>& coinText) {
 // Shows the balance in the object "coin_text" below `go`.
 void UpdateCoins(Object& go);
 
-// One coin sets out from `from`, in the world, for `coinIcon`. The higher its sampling rate, the longer it flies. It
-// only flies; it is for the listener to credit it.
+// One coin sets out from `from`, in the world, for `coinIcon`. The higher its sampling rate, the longer it flies.
+// It carries `value` coins: they are the player's from this frame on, owed in the save while the coin flies and
+// credited as it lands, before the listener is told. A coin of no value only shows coins that were credited already.
 void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate, int samplingRate, bool first,
-              bool last, const OnAwingCoinReach& listener, int currentLayer);
+              bool last, const OnAwingCoinReach& listener, int currentLayer, int value = 0);
 
-// The coins only fly; it is for the listener to credit them.
+// `coinCount` coins set out from `go`, each of `coinValue` coins, as SendCoin.
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
-                       const OnAwingCoinReach& listener, int currentLayer);
+                       const OnAwingCoinReach& listener, int currentLayer, int coinValue = 0);
+
+// A coin carrying `value` has landed: what it owed is credited.
+void LandCoin(int value);
+// Credits what coins were still owed when the game last ended, as far as the cap allows.
+void PayCoinsInFlight();
+
+// What a listener shows as a coin lands: the coin sound for the first of a group, and the balance on the label.
+void ShowLanded(bool playSound, const Ref<Text>& coinText);
 
 // A screen's coin display.
 struct Counter {
@@ -42,7 +51,8 @@ struct Counter {
 };
 
 // Pays exactly `amount`: all but five coins at once and silently, and those five as they land after flying from
-// `from`. `onPaid` runs after the last, or at once when there is nothing to pay.
+// `from`; all of it is in the save in this frame. `onPaid` runs after the last, or at once when there is nothing to
+// pay.
 void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid = {});
 
 }  // namespace CoinUtil

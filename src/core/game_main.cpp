@@ -2,6 +2,7 @@
 #include "core/game_main.h"
 
 #include "core/app_utils.h"
+#include "core/coin_util.h"
 #include "core/game_data.h"
 #include "core/general_dialog.h"
 #include "core/key_def.h"
@@ -71,6 +72,7 @@ void GameMain::OnStart() {
 
 void GameMain::Preload() {
     LevelManager::Instance()->InitLevels();
+    CoinUtil::PayCoinsInFlight();
     if (PlayerGuide::HasNewPlayerGuideShown())
         AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_LEVEL_RES_CONFIG, 0, 0, "");
     GameDataUpdater::CheckGameDataVersionUpdate();

@@ -53,6 +53,9 @@ inline constexpr int GD_WEEKEND_EVENT_MIN_LEVEL = 14;
 // First run and wallet.
 inline constexpr char GD_INITED[] = "inited";
 inline constexpr char GD_COINS[] = "coins";
+// The coins that have set out for a counter and not yet landed. A game that ends while they fly pays them as it next
+// starts.
+inline constexpr char GD_COINS_IN_FLIGHT[] = "coins_in_flight";
 
 // The main controller.
 inline constexpr char GD_LAST_LEVEL_ID[] = "last_level_id";

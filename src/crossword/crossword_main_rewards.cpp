@@ -226,12 +226,15 @@ void CrosswordMain::PlayAwingCoinAnim(Vec2 terminus) {
 
 void CrosswordMain::SendCoin(Vec2 from, int samplingRate, bool first, bool last) {
     CoinUtil::SendCoin(from, *m_CoinIcon, m_AwingCoin, samplingRate, first, last,
-                       {this, &CrosswordMain::OnAwingCoinReach}, AwingCoinController::AWING_COIN_LAYER_CROSSWORDMAIN);
+                       {this, &CrosswordMain::OnAwingCoinReach}, AwingCoinController::AWING_COIN_LAYER_CROSSWORDMAIN,
+                       1);
 }
 
+// The coin has paid itself as it landed.
 void CrosswordMain::OnAwingCoinReach(bool playSound, int entrance, bool lastCoin) {
     if (entrance != AwingCoinController::AWING_COIN_LAYER_CROSSWORDMAIN) return;
-    AddCoin(1, playSound);
+    CoinUtil::ShowLanded(playSound, m_CoinText);
+    UpdateCoins();
     if (lastCoin && std::exchange(mShouldCallOnPuzzleCompleted, false)) OnPuzzleCompleted();
 }
 

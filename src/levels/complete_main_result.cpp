@@ -92,6 +92,7 @@ void CompleteMain::ShowBtn() {
     const bool pays = levelCoin > 0 && !IsCoinRewardPaid();
     Child("get_coin").SetActive(pays);
     Child("collect").SetActive(pays);
+    Child("btn_collect").SetActive(true);
     Child("next").SetActive(!pays);
 }
 
@@ -133,9 +134,11 @@ void CompleteMain::UpdateCoins() {
 }
 
 void CompleteMain::OnADUpdate(int rewardVideoState, int /*bannerState*/, int /*bannerSize*/) {
-    if (AdManager::IsVideoFinished(rewardVideoState, AdManager::VIDEO_ENTRANCE_CROSSWARD_COMPLETE_BONUS)) {
-        isAfterVideo = true;
+    // A video doubles the coins once a show; the offer goes as it pays.
+    if (AdManager::IsVideoFinished(rewardVideoState, AdManager::VIDEO_ENTRANCE_CROSSWARD_COMPLETE_BONUS) &&
+        !std::exchange(isAfterVideo, true)) {
         addCollectCoin(Child("collect"));
+        Child("btn_collect").SetActive(false);
     }
     if (rewardVideoState == AdManager::REWARD_VIDEO_STATE_FINISH) UpdateCoins();
 }

@@ -45,6 +45,7 @@ void AwingCoinController::OnUpdate() {
     GetObject().SetLocalPosition(point[mCount++]);
     if (!arrives) return;
     m_Animator->SetTrigger("hide");
+    if (mValue > 0) CoinUtil::LandCoin(std::exchange(mValue, 0));
     mReachListener(isFirstAwingCoin, mCurrentLayer, isLastAwingCoin);
 }
 

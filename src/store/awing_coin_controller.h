@@ -1,5 +1,6 @@
 // A coin that flies along a curve from a reward to the coin counter, one sample of the curve a frame. It tells its
-// listener when it has arrived, fades, and removes itself. It is a top-level object, so it moves in world units.
+// listener when it has arrived, fades, and removes itself. What it carries is credited as it arrives, whoever listens.
+// It is a top-level object, so it moves in world units.
 #pragma once
 
 #include "core/coin_util.h"
@@ -31,6 +32,8 @@ public:
     void setFirstAwingCoin(bool first) { isFirstAwingCoin = first; }
     void setLastAwingCoin(bool last) { isLastAwingCoin = last; }
     void setAwingCoinReachListener(OnAwingCoinReach listener) { mReachListener = std::move(listener); }
+    // The coins that it carries, owed to the player until it lands.
+    void setValue(int value) { mValue = value; }
 
     // Builds the path, once origin and terminus are set. A higher rate is a slower flight.
     void initBezier(int samplingRate);
@@ -54,6 +57,7 @@ private:
     Ref<const Object> mEndTransform;
     int mCount = 1;
     int mCurrentLayer = 0;
+    int mValue = 0;
     bool isFirstAwingCoin = false;
     bool isLastAwingCoin = false;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/game_data.h"
+#include "core/key_def.h"
 #include "core/resource_manager.h"
 #include "support/engine_test.h"
 
@@ -46,6 +47,30 @@ TEST_F(CoinWallet, ARewardPaysExactlyItsAmountAndLeavesNoCoinBehind) {
         EXPECT_EQ(engine::GetScene().Root().TryFind("FlyingCoin(Clone)"), nullptr);
     }
     EXPECT_EQ(m_Counter.text->GetText(), "25");
+}
+
+TEST_F(CoinWallet, CoinsInTheAirAreOwedInTheSaveUntilTheyLand) {
+    GameData& data = GameData::GetInstance();
+    SetBalance(100);
+    CoinUtil::PayReward(20, RootCanvas(), m_Counter);
+    EXPECT_EQ(CoinUtil::GetCoins() + data.GetInt(KeyDef::GD_COINS_IN_FLIGHT), 120);
+    // The first coin lands after 15 frames, and pays itself though nobody listens any more.
+    m_Bar.Destroy();
+    Step(15);
+    EXPECT_EQ(CoinUtil::GetCoins(), 116);
+    EXPECT_EQ(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT), 4);
+    Wait(2);
+    EXPECT_EQ(CoinUtil::GetCoins(), 120);
+    EXPECT_EQ(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT), 0);
+
+    // What a game that ended left in the air is paid at the next start, up to the cap.
+    for (const auto& [balance, owed, expected] : {std::tuple{10, 4, 14}, {999'998, 5, 1'000'000}}) {
+        SetBalance(balance);
+        data.SetInt(KeyDef::GD_COINS_IN_FLIGHT, owed);
+        CoinUtil::PayCoinsInFlight();
+        EXPECT_EQ(CoinUtil::GetCoins(), expected);
+        EXPECT_EQ(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT), 0);
+    }
 }
 
 TEST_F(CoinWallet, CoinsLandOnTheCounterInTurn) {

@@ -68,6 +68,16 @@ TEST_F(CrosswordRewards, TheSpecialWordPaysTheCoinsThatCrossingWordsHaveLeft) {
     EXPECT_THAT(SentMessages(4608), Contains(HostMessage{4608, 8, 2, "119"}));
 }
 
+TEST_F(CrosswordRewards, TheSpecialWordsCoinsOutliveAGameEndedWhileTheyFly) {
+    Begin();
+    Spell("seat");
+    Wait(0.05);
+    Restart();
+    support::ReachHome(*this);
+    EXPECT_EQ(GetInt("coins"), 1004);
+    EXPECT_EQ(TextOf("coin_text"), "1004");
+}
+
 TEST_F(CrosswordRewards, ASpecialWordWithoutCoinsCompletesAtOnceAndLeavesNoWordForTheNextLevel) {
     Begin(R"({"letters":"stea","map":"east|a###|t###","special":"eat"})");
     Spell("east");

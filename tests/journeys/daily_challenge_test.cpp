@@ -260,6 +260,19 @@ TEST_F(DailyChallenge, AChestPaysAlsoWhenTheGameEndsBeforeTheBarReachesIt) {
     }
 }
 
+TEST_F(DailyChallenge, AChestsCoinsOutliveAGameEndedWhileTheyFly) {
+    Set(KeyDef::GD_DAILY_CHALLENGE_STARS_NUM, 2);
+    StartOrdinaryDay(0);
+    Win();
+    Restart();
+    OpenCalendar(0);
+    WaitUntil([] { return engine::GetScene().Root().TryFind("FlyingCoin(Clone)") != nullptr; });
+    Step(2);
+    Restart();
+    support::ReachHome(*this);
+    EXPECT_EQ(Coins(), 20);
+}
+
 TEST_F(DailyChallenge, TheHomeScreensGuideLeadsToTheFirstGame) {
     support::ReachHome(*this);
     GameMain::Instance()->DispatchMessage("Home", Message::Obtain(MsgCode::MSG_DAILY_CHALLENGE_GUIDE_HOME));

@@ -90,6 +90,31 @@ TEST_F(LevelComplete, LeavingWhileTheBonusFliesIsNotUndone) {
     EXPECT_EQ(GetInt("coins"), 175);
 }
 
+TEST_F(LevelComplete, AVideoDoublesTheCoinsOnceAndTheyOutliveAGameEndedWhileTheyFly) {
+    ReachHomeAfter(3);
+    support::MakeVideoReady(*this);
+    Open(3);
+    Wait(3);
+    Tap("btn_collect");
+    support::FinishVideo(*this);
+    EXPECT_FALSE(IsVisible("btn_collect"));
+    // The host tells of the same video once more.
+    Send("AdManager", "HandleMessage", HostMessage{MsgCode::MSG_NOTIFY_TO_HOLVEN_REWARDED_VIDEO_FINISHED}.ToJson());
+    Wait(3);
+    EXPECT_EQ(GetInt("coins"), 125 + 25 + 25);
+
+    // The next chapter's end offers the video again.
+    support::MakeVideoReady(*this);
+    Open(9);
+    Wait(3);
+    Tap("btn_collect");
+    support::FinishVideo(*this);
+    Step(2);
+    Restart();
+    support::ReachHome(*this);
+    EXPECT_EQ(GetInt("coins"), 175 + 25 + 25);
+}
+
 TEST_F(LevelComplete, EachUnlockGuideTakesOnePressOfNext) {
     ReachHomeAfter(13);
     Reopen(13);

@@ -81,7 +81,13 @@ void DailyChallengeChestsController::OnDisable() {
     if (m_ToProgress) RewindBar();
     while (StepBar()) {
     }
-    if (m_WaitingCoins > 0) CoinUtil::AddCoin(std::exchange(m_WaitingCoins, 0), false, m_CoinText);
+    if (m_WaitingCoins > 0) PayOwed(std::exchange(m_WaitingCoins, 0));
+}
+
+// Owed coins leave the chests' debt in the frame in which they are paid.
+void DailyChallengeChestsController::PayOwed(int coins) {
+    GameData::GetInstance().AddInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS, -coins);
+    CoinUtil::AddCoin(coins, false, m_CoinText);
 }
 
 void DailyChallengeChestsController::AddStars(int starsAdd) {
@@ -131,9 +137,8 @@ void DailyChallengeChestsController::ChechChests(int progress) {
     if (reached == kMilestones.end()) return;
     const int index = static_cast<int>(reached - kMilestones.begin());
     StartRoutine(PlayOpenChestAnim(m_Chests[index].object));
-    // The coins that fly are in the air from now, like those of every other reward.
-    GameData::GetInstance().AddInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS, -reached->coins);
-    CoinUtil::AddCoin(reached->coins - kFlyingCoins, false, m_CoinText);
+    // The coins that are to fly stay owed until they set out.
+    PayOwed(reached->coins - kFlyingCoins);
     m_WaitingCoins += kFlyingCoins;
     StartRoutine(PlayCoinAnim(m_Chests[index].object));
     AppUtils::Upload101(StatCode::WORD_DAILY_REWARD, "", "", index + 1);
@@ -151,6 +156,7 @@ Routine DailyChallengeChestsController::PlayCoinAnim(Ref<Object> chest) {
     co_await Seconds(kCoinDelay);
     mCoinAnimPlaying = true;
     m_WaitingCoins -= kFlyingCoins;
+    GameData::GetInstance().AddInt(KeyDef::GD_DAILY_CHALLENGE_UNPAID_CHEST_COINS, -kFlyingCoins);
     const CoinUtil::Counter counter{m_CoinIcon, m_CoinText, m_AwingCoin,
                                     AwingCoinController::AWING_COIN_LAYER_DAILY_CHALLENGE};
     CoinUtil::PayReward(kFlyingCoins, *chest, counter, {this, [this] { mCoinAnimPlaying = false; }});

@@ -36,6 +36,7 @@ private:
     void RewindBar();
     bool StepBar();
     void ChechChests(int progress);
+    void PayOwed(int coins);
     Routine PlayOpenChestAnim(Ref<Object> chest);
     Routine PlayCoinAnim(Ref<Object> chest);
 

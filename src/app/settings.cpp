@@ -84,10 +84,12 @@ void ReadValue(const toml::node& node, const std::string& key, std::optional<eng
 void ReadTable(const toml::table& table, const std::string& prefix, const Settings::Keys& keys) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
-        const auto isInside = [&key](const auto& known) { return known.first.starts_with(key + "."); };
+        // The keys inside a table follow each other in the map, from the first at or after its prefix.
+        const auto first = keys.lower_bound(key + ".");
+        const bool isTable = first != keys.end() && first->first.starts_with(key + ".");
         if (const auto known = keys.find(key); known != keys.end()) {
             std::visit([&key, &value = node](auto* member) { ReadValue(value, key, *member); }, known->second);
-        } else if (std::ranges::none_of(keys, isInside)) {
+        } else if (!isTable) {
             Fail(name.source(), fmt::format("there is no setting \"{}\"", key));
         } else if (const toml::table* inner = node.as_table()) {
             ReadTable(*inner, key + ".", keys);

@@ -141,8 +141,10 @@ float CaculateCanvasScaleFactor(Vec2 designSize, Vec2 screenSize, float matchWid
     return std::exp2(engine::Lerp(std::log2(ratio.x), std::log2(ratio.y), matchWidthOrHeight));
 }
 
+// Width over height, in whole numbers; 0 for a window of no height.
 int GetScreenRatio() {
-    return static_cast<int>(engine::GetScreen().Width() / engine::GetScreen().Height());
+    const int height = static_cast<int>(engine::GetScreen().Height());
+    return height == 0 ? 0 : static_cast<int>(engine::GetScreen().Width()) / height;
 }
 
 }  // namespace lexivo::SceneUtil

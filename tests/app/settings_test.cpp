@@ -18,7 +18,7 @@ TEST(Settings, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"[services]\ntime = 'open", ""},         {"[services]\ntmie = ''", "services.tmie"},
         {"[services]\ntime = 5", "must be text"}, {"\n[servcies]", "servcies"},
-        {"\nservices = 1", "must be a table"},
+        {"\nservices = 1", "must be a table"},    {"[redeem.A]\ncoinz = 1", "redeem.A.coinz"},
     };
     for (const auto& [toml, mention] : cases) {
         EXPECT_THAT(

@@ -78,12 +78,16 @@ void WeekendEventManager::HandleResConfig(const Message& msg) {
     }
 }
 
+// A bundle is stored only when it opens and each of its templates builds.
 bool WeekendEventManager::StoreBundle(const Download& www, std::string_view resName) const {
     if (!www.Succeeded()) return false;
     try {
-        engine::Archive::FromBytes(www.Bytes());
-    } catch (const engine::ArchiveError& error) {
-        log::Warning("{} is not a bundle: {}", www.Url(), error.what());
+        const engine::BundlePtr candidate = engine::Resources::BundleFromBytes(www.Bytes());
+        for (const std::string& name : candidate->Files().Names()) {
+            if (name.ends_with(".xml")) candidate->FindTemplate(name.substr(0, name.size() - 4))->Root();
+        }
+    } catch (const std::exception& error) {
+        log::Warning("{} is not a bundle of ours: {}", www.Url(), error.what());
         return false;
     }
     return engine::WriteFileAtomically(GetResFilePath(resName), www.Bytes());

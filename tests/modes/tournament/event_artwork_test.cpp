@@ -156,6 +156,21 @@ TEST_F(EventArtwork, AnythingButAWholeBundleFailsAndCanBeRetried) {
     EXPECT_THAT(TabsOf("word_week_download_retry"), ElementsAre("1", "2", "1"));
 }
 
+TEST_F(EventArtwork, ABundleWhoseTemplatesDoNotBuildIsNotKept) {
+    for (const char* content : {R"(<include src="UIRes/WeekendEvent/NoSuchTemplate"/>)", "<text>OWN LOOK"}) {
+        m_Answers.emplace_back(engine::PackArchive({{"content.xml", content}}), 200);
+    }
+    m_Answers.emplace_back(SampleBundle(), 200);
+    StartDownload("/flaky");
+    WaitFor("fail");
+    Press("btn_retry");
+    WaitFor("fail");
+    EXPECT_FALSE(IsStored());
+    EXPECT_THAT(TabsOf("word_week_download_fail"), ElementsAre("2", "2"));
+    TapTo("btn_retry", kEventDialog);
+    EXPECT_TRUE(ShowsText("OWN LOOK"));
+}
+
 TEST_F(EventArtwork, TheTitleArrivesSilentlyAndOnlyUnderAPlainName) {
     ReachHome();
     for (const std::string& name : {std::string("../art.zip"), (DataFolder() / "art.zip").string(), std::string()}) {

@@ -39,6 +39,14 @@ std::optional<Json> EntriesOf(const Download& reply) {
     return entries;
 }
 
+// Nothing when the request failed. A reply that names no part of speech, whatever else it says, defines nothing.
+std::optional<Json> DefinitionsOf(const Download& reply) {
+    if (!reply.Succeeded()) return std::nullopt;
+    if (std::string_view(reply.Bytes()).find("partOfSpeech") == std::string_view::npos) return Json::array();
+    std::optional<Json> entries = EntriesOf(reply);
+    return entries ? std::move(entries) : Json::array();
+}
+
 // Empty when no entry names a part of speech.
 std::string DefinitionLines(const Json& entries) {
     constexpr char kPartOfSpeech[] = "partOfSpeech";
@@ -189,7 +197,7 @@ void DictionaryDialog::LoadWhatIsMissing() {
 Routine DictionaryDialog::LoadDefinitions(std::string word) {
     const Download reply = Ask(word, PARAMS_DEFINATIONS);
     co_await reply.Finished();
-    const std::optional<Json> entries = EntriesOf(reply);
+    const std::optional<Json> entries = DefinitionsOf(reply);
     if (entries) AppUtils::Upload101WithTab(StatCode::WORD_DICTIONARY_SEARCH, engine::Now().Hour());
 
     WordInfo* info = Find(word);

@@ -51,6 +51,7 @@ protected:
         routes.Get("/v4/word.json/html/definitions", Reply("<html>partOfSpeech</html>"));
         routes.Get("/v4/word.json/object/definitions", Reply(R"({"partOfSpeech":"noun"})"));
         routes.Get("/v4/word.json/numbers/definitions", Reply("[1,2]"));
+        routes.Get("/v4/word.json/message/definitions", Reply(R"({"message":"Not found"})"));
         routes.Get(R"(/v4/word.json/\w+/definitions)", [this](const Request& in, Response& out) {
             if (in.path.find("slow") != std::string::npos && support::WaitUntil([this] { return m_Released.load(); }))
                 return Reply("", 500)(in, out);
@@ -124,13 +125,20 @@ TEST_F(Dictionary, KeepsWhatItHasLoadedUntilAnotherLevel) {
     EXPECT_EQ(TextOf("Title"), "Dog");
 }
 
-TEST_F(Dictionary, OnlyAnUnexpectedReplyShowsTheErrorPanel) {
-    for (int level = 1; const std::string word : {"html", "object", "numbers", "none"}) {
+// Whatever the service says, a reply that it gave defines nothing unless it names a part of speech.
+TEST_F(Dictionary, OnlyAFailedRequestShowsTheErrorPanel) {
+    for (int level = 1; const std::string word : {"html", "object", "numbers", "message", "none"}) {
         Open(level++, word);
-        EXPECT_EQ(IsVisible("Retry"), word != "none") << word;
+        EXPECT_FALSE(IsVisible("Retry")) << word;
         EXPECT_FALSE(IsVisible("Definition") || IsVisible("page/loading")) << word;
     }
-    EXPECT_THAT(SentStatistics("word_dictionary_search"), SizeIs(1));
+    EXPECT_THAT(SentStatistics("word_dictionary_search"), SizeIs(5));
+
+    m_Status = 503;
+    Open(6, "cat");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("Retry"));
+    EXPECT_THAT(SentStatistics("word_dictionary_search"), SizeIs(5)) << "none more";
 }
 
 TEST_F(Dictionary, OffersNoSoundFromALocalFileOrAnErrorPage) {

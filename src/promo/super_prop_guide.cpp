@@ -6,9 +6,11 @@
 namespace lexivo {
 namespace {
 
+// Only its two buttons close it.
 void OnGuideClick(Dialog& guide, Object& button) {
-    guide.Dissmiss();
+    if (button.Name() == "btn_close") return guide.Dissmiss();
     if (button.Name() != "btn_positive") return;
+    guide.Dissmiss();
     guide.m_GameMain->PlayLevel(LevelManager::Instance()->LevelToPlay(), true, GameMain::kFromHome);
     AppUtils::Upload101WithTab(StatCode::WORD_APROPS_TRYIT, "", 0);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/dialog.h"
+#include "core/general_dialog.h"
 #include "modes/daily/daily_rules.h"
 
 namespace engine {
@@ -140,7 +141,9 @@ private:
     void ShowGuideProp1();
     void ShowGuideProp2();
     void ShowGuideProp3();
-    Dialog& ShowPropsGuideDialog(std::string_view name, std::function<void()> onDone);
+    Dialog& ShowPropsGuideDialog(std::string_view name, std::function<void()> onDone,
+                                 std::initializer_list<std::string_view> doneButtons = {
+                                     GeneralDialog::BUTTON_POSITIVE});
     void CountPropsGuideWord();
     bool IsShuffleHeldBack() const;
     // Dismisses the dialog, if it is open, and forgets it.

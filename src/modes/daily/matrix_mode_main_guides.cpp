@@ -78,15 +78,20 @@ void MatrixModeMain::ShowGuideProp2() {
 }
 
 void MatrixModeMain::ShowGuideProp3() {
-    GuideProps3 = ShowPropsGuideDialog("MatrixModeGuideProps3", [this] { Close(GuideProps3); });
+    GuideProps3 = ShowPropsGuideDialog("MatrixModeGuideProps3", [this] { Close(GuideProps3); },
+                                       {"bg", "ok", GeneralDialog::BUTTON_POSITIVE});
     ShowProp(m_PropTime, kTimeIcon, true);
     setPropTimeState(PropState::PointedAt);
 }
 
-// Any of its buttons is done with it. The prop that it speaks of can be pressed through the hole at "gray".
-Dialog& MatrixModeMain::ShowPropsGuideDialog(std::string_view name, std::function<void()> onDone) {
-    Dialog& dialog =
-        *GeneralDialog::ShowGeneralDialog(name, *m_GameMain, {this, [onDone](Dialog&, Object&) { onDone(); }});
+// The buttons named are done with it; others do nothing. The prop that it speaks of can be pressed through the hole
+// at "gray".
+Dialog& MatrixModeMain::ShowPropsGuideDialog(std::string_view name, std::function<void()> onDone,
+                                             std::initializer_list<std::string_view> doneButtons) {
+    const auto click = [onDone, done = std::vector(doneButtons)](Dialog&, Object& button) {
+        if (std::ranges::find(done, button.Name()) != done.end()) onDone();
+    };
+    Dialog& dialog = *GeneralDialog::ShowGeneralDialog(name, *m_GameMain, {this, click});
     dialog.AddMaskAround(dialog.Child("gray"), Vec2(0), kPropsMaskColor);
     return dialog;
 }

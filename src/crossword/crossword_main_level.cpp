@@ -195,7 +195,9 @@ void CrosswordMain::Resume(ResumeKeys keys) {
     }
 }
 
+// A completed level is recorded, score and all, so a word spelled after it would be booked to no level, or to the next.
 void CrosswordMain::OnSelectWordFromKeyboard(const std::string& word, bool isUserInput) {
+    if (isUserInput && mLevelSwitching) return OnSelectWordResult(LetterKey::SELECT_RESULT_WRONG, false);
     m_Panel->SelectWord(word, isUserInput);
 }
 

@@ -142,7 +142,8 @@ void CrosswordMain::CheckLevelVersion(const LevelConfig& level) {
     data.SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, level.id, false);
     mNewExtraWordCount = mNewExtraWordScore = 0;
     SaveNewExtraWords();
-    kLevelKeys.Forget();
+    // The words and hints in progress are the unlocked level's, whichever level is being played.
+    if (IsUnlockedLevel()) kLevelKeys.Forget();
     data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
     m_Score = 0;
     data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);

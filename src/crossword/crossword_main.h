@@ -76,6 +76,8 @@ public:
     // A catalogue id, or the number of a tournament level.
     int GetCurrentLevelId() const { return mCurrentLevelId; }
     bool IsUnlockedLevel() const;
+    // From completion until the next level starts: the wheel takes no word.
+    bool IsLevelSwitching() const { return mLevelSwitching; }
     // None on a replay.
     std::optional<ResumeKeys> GetResumeKeys() const;
     // Loads and resumes a puzzle. One that is outside the format leaves the board empty and tells the player.

@@ -142,7 +142,8 @@ void CrosswordMain::CheckLevelVersion(const LevelConfig& level) {
     data.SetBoolInArray(KeyDef::GD_LEVEL_AWING_CHEST_SHOWN, level.id, false);
     mNewExtraWordCount = mNewExtraWordScore = 0;
     SaveNewExtraWords();
-    kLevelKeys.Forget();
+    // The words and hints in progress are the unlocked level's, whichever level is being played.
+    if (IsUnlockedLevel()) kLevelKeys.Forget();
     data.SetIntInArray(KeyDef::GD_LEVEL_VERSION_CODE, level.id, level.versionCode);
     m_Score = 0;
     data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);
@@ -195,7 +196,9 @@ void CrosswordMain::Resume(ResumeKeys keys) {
     }
 }
 
+// A completed level is recorded, score and all, so a word spelled after it would be booked to no level, or to the next.
 void CrosswordMain::OnSelectWordFromKeyboard(const std::string& word, bool isUserInput) {
+    if (isUserInput && mLevelSwitching) return OnSelectWordResult(LetterKey::SELECT_RESULT_WRONG, false);
     m_Panel->SelectWord(word, isUserInput);
 }
 

@@ -88,7 +88,7 @@ std::vector<Object*> Keyboard::GetLettersRect(std::string_view word) const {
 }
 
 bool Keyboard::IsBusy() const {
-    return mShuffleStartTime || m_CrosswordMain->isExtraAniming;
+    return mShuffleStartTime || m_CrosswordMain->isExtraAniming || m_CrosswordMain->IsLevelSwitching();
 }
 
 void Keyboard::OnBeginDrag(const engine::PointerEvent& event) {

@@ -18,11 +18,13 @@ protected:
         Set("has_show_weekend_event_guide", 1);
     }
 
-    void Play(const char* puzzle = kEast) {
+    // The tournament's level of that number, after as many levels of the same puzzle.
+    void Play(const char* puzzle = kEast, int number = 0) {
         support::ReachHome(*this);
         WeekendEventManager::Instance()->eventFinished = false;
         WeekendEventManager::Instance()->activityId = 77;
-        LevelManager::Instance()->mWeekendLevels = {puzzle};
+        LevelManager::Instance()->mWeekendLevels.assign(number + 1, puzzle);
+        Set("weekend_event_level_finish", number);
         StartAgain();
     }
 
@@ -60,6 +62,28 @@ TEST_F(EventGift, LeavesASavedCellThatIsShownAndTheLevelStillCompletes) {
     EXPECT_EQ(GetString(kWords) + GetString(kCarPos), "");
     support::TapTo(*this, "btn_continue", "WeekendEventDialog");
     EXPECT_EQ(GetInt("coins"), coins + 20);
+}
+
+// The level's score is recorded as it completes, so a word spelled while the completion dialog is on its way must not
+// leave points for the next level to count again.
+TEST_F(EventGift, ALevelsScoreIsCountedOnceThoughAWordIsSpelledAfterItsLastSlot) {
+    Set(kCarPos, std::string("0|0"));
+    Set("weekend_event_total_score", 100);
+    // From this level on an extra word scores too.
+    Play(kEast, 9);
+    SpellAll({"east", "eat", "tea", "seat"});
+    const int total = GetInt("weekend_event_total_score");
+    ASSERT_GT(total, 100);
+    // The last word's result has gone from the wheel, and the dialog has yet to come.
+    Wait(1.1);
+    ASSERT_EQ(Top(), "Crossword");
+    Spell("ate", true);
+    EXPECT_FALSE(IsVisible("current_word")) << "the wheel takes no word";
+    Lift();
+    support::WaitForLayer(*this, "EventCompleteDialog");
+    EXPECT_EQ(TextOf("score_text"), std::to_string(total - 100));
+    EXPECT_EQ(GetInt("weekend_event_total_score"), total);
+    EXPECT_EQ(GetInt("weekend_event_current_score"), 0);
 }
 
 TEST_F(EventGift, ANewBoardForgetsTheSlotsOfTheLastGift) {

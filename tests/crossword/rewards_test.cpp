@@ -78,6 +78,18 @@ TEST_F(CrosswordRewards, TheSpecialWordsCoinsOutliveAGameEndedWhileTheyFly) {
     EXPECT_EQ(TextOf("coin_text"), "1004");
 }
 
+// The level is recorded as the last coin lands, so a word that the finger is still spelling then is not the level's.
+TEST_F(CrosswordRewards, AWordFinishedAfterTheLastCoinLandsIsBookedToNoLevel) {
+    Begin();
+    SpellAll({"east", "eat", "tea", "seat"});
+    Spell("ate", true);
+    WaitUntil([this] { return GetInt("unlocked_level_id") > kLevel; });
+    Lift();
+    Wait(0.1);
+    EXPECT_EQ(GetString("level_extra_words").find("ate"), std::string::npos);
+    support::WaitForLayer(*this, "PiggyBankDialog");
+}
+
 TEST_F(CrosswordRewards, ASpecialWordWithoutCoinsCompletesAtOnceAndLeavesNoWordForTheNextLevel) {
     Begin(R"({"letters":"stea","map":"east|a###|t###","special":"eat"})");
     Spell("east");

@@ -102,5 +102,21 @@ TEST_F(CrosswordJourney, ANewVersionOfALevelStartsItAfresh) {
     EXPECT_FALSE(IsVisible("extraTip"));
 }
 
+// The words and hints in progress are the unlocked level's, and a replay of another version keeps them.
+TEST_F(CrosswordJourney, ReplayingALevelOfAnotherVersionKeepsTheUnlockedLevelsBoard) {
+    support::StartLevel(*this, 10);
+    SpellAll({"read", "red"});
+    Press("hint");
+    const std::string grid = Grid();
+    const std::string words = GetString("last_level_selected_words");
+    ASSERT_EQ(Board().CountCells(LetterState::Hint), 1);
+
+    // Level 9 was never started here, so its saved version is none.
+    support::OpenLevel(*this, 9);
+    EXPECT_EQ(GetString("last_level_selected_words"), words);
+    support::OpenLevel(*this, 10);
+    EXPECT_EQ(Grid(), grid);
+}
+
 }  // namespace
 }  // namespace lexivo

@@ -444,10 +444,11 @@ TEST_F(DailyChallenge, OnlyADayOfThisMonthCanBeChosen) {
     EXPECT_EQ(ChosenDay(), March(13));
     tapCell(DayCell(5));
     EXPECT_EQ(ChosenDay(), March(5));
-    // A day still to come may be played early, but once left it is only a number again.
+    // A day still to come is only a number, and takes no choice.
     tapCell(DayCell(20));
-    tapCell(DayCell(5));
-    EXPECT_FALSE(DayCell(20).Descendant("bg_before").IsActiveSelf());
+    EXPECT_EQ(ChosenDay(), March(5));
+    EXPECT_TRUE(DayCell(5).Descendant("bg_today").IsActiveSelf());
+    for (const char* marker : {"bg_today", "bg_before"}) EXPECT_FALSE(DayCell(20).Descendant(marker).IsActiveSelf());
     EXPECT_TRUE(DayCell(12).Descendant("bg_before").IsActiveSelf());
 
     EXPECT_FALSE(IsVisible("next_month"));
@@ -462,6 +463,15 @@ TEST_F(DailyChallenge, OnlyADayOfThisMonthCanBeChosen) {
     Wait(1);
     TapTo("daily_challenge", kCalendar);
     EXPECT_EQ(ChosenDay(), CalendarDays::DayHash(2027, 4, 2));
+}
+
+TEST_F(DailyChallenge, ADayStillToComeCannotBePlayed) {
+    Set(KeyDef::GD_DAILY_CHALLENGE_DAY_HASHES, std::string(R"({"value":[1,2]})"));
+    OpenCalendar();
+    TapAt(PointOf(DayCell(20)));
+    Wait(0.5);
+    TapTo("start", kTarget);
+    EXPECT_EQ(TextOf("date_text"), "MAR 13");
 }
 
 TEST_F(DailyChallenge, AfterTwoWinsAsksForARatingAndThenOffersTheCrossword) {

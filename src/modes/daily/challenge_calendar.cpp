@@ -134,6 +134,11 @@ bool ChallengeCalendar::IsInCurrentMonth(int dayHash) {
     return date && IsCurrentMonth(*date);
 }
 
+// By the clock, which may have passed midnight since the page was filled.
+bool ChallengeCalendar::HasCome(int dayHash) {
+    return dayHash <= DailyScoreUtil::DateToDayHash(engine::Now());
+}
+
 void ChallengeCalendar::OnClick(Object& button) {
     if (m_PrevMonthButton == &button || m_NextMonthButton == &button) {
         GotoMonth(m_NextMonthButton == &button);
@@ -144,7 +149,7 @@ void ChallengeCalendar::OnClick(Object& button) {
 
 void ChallengeCalendar::ChooseDay(Object& cell) {
     const int dayHash = SceneUtil::GetTagData(cell);
-    if (!IsInCurrentMonth(dayHash)) return;
+    if (!IsInCurrentMonth(dayHash) || !HasCome(dayHash)) return;
     if (currentChooseDayItem) ChangeDayItemChooseState(*currentChooseDayItem, false);
     currentChooseDayHash = dayHash;
     currentChooseDayItem = cell;

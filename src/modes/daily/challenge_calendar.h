@@ -1,5 +1,6 @@
 // The daily challenge's month calendar: two pages of day cells, which slide past each other when the month changes.
-// It reaches back to the month of the player's first visit, but only a day of the current month can be chosen.
+// It reaches back to the month of the player's first visit, but only a day of the current month that has come can be
+// chosen, and so played.
 #pragma once
 
 #include "core/common.h"
@@ -36,6 +37,7 @@ private:
     bool IsFirstMonth() const;
     static bool IsCurrentMonth(DateTime date);
     static bool IsInCurrentMonth(int dayHash);
+    static bool HasCome(int dayHash);
 
     void OnClick(Object& button);
     void ChooseDay(Object& cell);

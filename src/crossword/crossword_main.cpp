@@ -18,8 +18,19 @@
 namespace lexivo {
 namespace {
 
-// Without a banner the wheel keeps this much of the screen's foot clear. A banner no taller leaves the table where it
-// is; a taller one lifts the table by the difference, and the board above gives up as much room.
+// Over a banner, the wheel and the two props beside it rise to their own heights on the table.
+struct PlaceOverBanner {
+    const char* child;
+    float without, with;
+};
+constexpr PlaceOverBanner kPlacesOverBanner[] = {{"Keyboard", 398, 449},     {"pattern", 398, 449},
+                                                 {"compass", 396, 447},      {"super_hint", 422, 477},
+                                                 {"special_hint", 425, 480}, {"guide_mask", 0, 51}};
+// The board's foot rises with the wheel.
+constexpr float kWheelRise = kPlacesOverBanner[0].with - kPlacesOverBanner[0].without;
+
+// A banner taller than the room below the risen wheel, as on a small window, lifts the whole table instead, by its
+// height less this, and the board above gives up as much room.
 constexpr float kClearBelowWheel = 89;
 
 void SetY(Object& object, float y) {
@@ -120,14 +131,19 @@ void CrosswordMain::OnBackPressed() {
 
 bool CrosswordMain::OnBannerChange(int bannerHeight) {
     const auto banner = static_cast<float>(bannerHeight);
-    mBannerLift = std::max(0.0f, banner - kClearBelowWheel);
-    SetY(Child("Table"), mTableY + mBannerLift);
+    Object& table = Child("Table");
+    const float roomBelowRisenWheel = mTableY + kPlacesOverBanner[0].with - table.Descendant("Keyboard").Size().y / 2;
+    const bool rises = bannerHeight != 0 && banner <= roomBelowRisenWheel;
+    mBannerRise = rises ? kWheelRise : 0;
+    mBannerLift = rises ? 0 : std::max(0.0f, banner - kClearBelowWheel);
+    for (const auto& [child, without, with] : kPlacesOverBanner) SetY(table.Descendant(child), rises ? with : without);
+    SetY(table, mTableY + mBannerLift);
     Object& board = m_Panel->GetObject();
-    board.SetOffsetMin({board.OffsetMin().x, mBoardBottom + mBannerLift});
+    board.SetOffsetMin({board.OffsetMin().x, mBoardBottom + mBannerLift + mBannerRise});
     // The corner buttons sit beside the wheel, low enough to need the whole banner's height.
     SetY(*mExtraWords, banner - mBannerLift);
     SetY(*m_GiftEntrance, banner - mBannerLift);
-    if (mAwingChest) SetY(mAwingChest->GetObject(), mAwingChestY + mBannerLift);
+    if (mAwingChest) SetY(mAwingChest->GetObject(), mAwingChestY + mBannerLift + mBannerRise);
     return true;
 }
 

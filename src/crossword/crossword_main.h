@@ -232,7 +232,9 @@ private:
     // From completion until the next level starts.
     bool mLevelSwitching = false;
     // How far a banner lifts the table and the board's foot; where the template puts them.
+    // How far a banner lifts the whole table, or else the wheel alone.
     float mBannerLift = 0;
+    float mBannerRise = 0;
     float mTableY = 0;
     float mBoardBottom = 0;
     float mAwingChestY = 0;

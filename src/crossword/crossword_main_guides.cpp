@@ -15,6 +15,7 @@ constexpr char kConfirmGuide[] = "GuideSpecialHint3";
 
 constexpr Vec2 kSpecialWordMargin{20, 20};
 constexpr float kHandY = 379;
+constexpr float kHandYOverBanner = 429;
 
 // In seconds.
 constexpr float kGuideDelay = 0.5f;
@@ -126,7 +127,7 @@ Routine CrosswordMain::PointAtProp(const char* guide, Ref<Dialog>& opened) {
     if (opened || !CanShowGuide()) co_return;
     opened = GeneralDialog::ShowGeneralDialog(guide, Stack());
     Object& hand = opened->Child("hand");
-    hand.SetAnchoredPosition({hand.AnchoredPosition().x, kHandY + mBannerLift});
+    hand.SetAnchoredPosition({hand.AnchoredPosition().x, (mBannerRise > 0 ? kHandYOverBanner : kHandY) + mBannerLift});
 }
 
 // The guide ends only when a cell is picked, so it needs one that is hidden.

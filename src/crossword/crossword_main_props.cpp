@@ -171,7 +171,7 @@ void CrosswordMain::ShowAwingChest(int levelId) {
     if (!due || mAwingChest) return;
     Object& chest = Instantiate(m_AwingChestTemplate, GetObject());
     mAwingChestY = chest.AnchoredPosition().y;
-    chest.SetAnchoredPosition({chest.AnchoredPosition().x, mAwingChestY + mBannerLift});
+    chest.SetAnchoredPosition({chest.AnchoredPosition().x, mAwingChestY + mBannerLift + mBannerRise});
     // It passes behind the word being spelled.
     chest.SetSiblingIndex(Child("Table").SiblingIndex());
     SceneUtil::AttachTapoButton(chest, {this, &CrosswordMain::OnClick});

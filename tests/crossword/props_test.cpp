@@ -146,6 +146,26 @@ TEST_P(CrosswordBanner, KeepsTheWheelAndEveryButtonAboveItAndOffTheBoard) {
     }
 }
 
+// On the canvas that the layout is drawn for, a phone's banner leaves room for the wheel to rise by a fixed amount.
+TEST_F(CrosswordProps, OverABannerTheWheelAndItsPropsRiseToTheirPlaces) {
+    Options().size = {1080, 1920};
+    support::StartLevel(*this, kLevel);
+    const auto heights = [this] {
+        std::vector<float> ys;
+        for (const char* name : {"Keyboard", "compass", "super_hint", "special_hint", "guide_mask"})
+            ys.push_back(FindObject("Crossword").Descendant(name).AnchoredPosition().y);
+        return ys;
+    };
+    EXPECT_THAT(heights(), ElementsAre(398, 396, 422, 425, 0));
+    support::ShowBanner(*this, 150);
+    Wait(1);
+    EXPECT_THAT(heights(), ElementsAre(449, 447, 477, 480, 51));
+    EXPECT_EQ(FindObject("Crossword").Descendant("Table").AnchoredPosition().y, 40);
+    support::CloseBanner(*this);
+    Wait(1);
+    EXPECT_THAT(heights(), ElementsAre(398, 396, 422, 425, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CrosswordBanner,
                          testing::Values(BannerCase{{1080, 1920}, 150}, BannerCase{{540, 960}, 100},
                                          BannerCase{{480, 800}, 100}),

@@ -1,5 +1,6 @@
 #include "store/redeem_manager.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "store/support_main.h"
 
@@ -35,8 +36,11 @@ void RedeemManager::OnRedeemCodeChecked(const std::string& msgString) {
 }
 
 void RedeemManager::GrantRedeem(std::string_view type, int value) {
-    if (type == SupportMain::REDEEM_TYPE_COIN && value > 0)
-        GameData::GetInstance().AddInt(KeyDef::GD_REDEEM_PENDING_COINS, value);
+    if (type == SupportMain::REDEEM_TYPE_COIN && value > 0) {
+        GameData& data = GameData::GetInstance();
+        const int64_t pending = int64_t{data.GetInt(KeyDef::GD_REDEEM_PENDING_COINS)} + value;
+        data.SetInt(KeyDef::GD_REDEEM_PENDING_COINS, OutsideCounts::Coins(pending));
+    }
     AppUtils::Upload101(StatCode::REDEEM_CODE_EXCHANGE_SUCCESS, "", "", mCode);
     // The waiting dialog and the support dialog close, with any above them. An answer that comes after they have
     // closed leaves open whatever the player has opened since.

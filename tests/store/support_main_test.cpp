@@ -125,5 +125,15 @@ TEST_F(RedeemCodes, AnAnswerThatComesAfterItsDialogHasClosedStillPays) {
     EXPECT_EQ(GetInt("coins"), 625);
 }
 
+TEST_F(RedeemCodes, HoweverMuchTheCodesGrantTheBalanceStopsAtTheCap) {
+    for (int i = 0; i < 2; ++i) {
+        Submit("RICH");
+        WaitFor("RequestDialog");
+        Reply(true, "coin/2147483647");
+    }
+    CollectOnTheLevelList();
+    EXPECT_EQ(GetInt("coins"), 1'000'000);
+}
+
 }  // namespace
 }  // namespace lexivo

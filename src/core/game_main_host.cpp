@@ -5,6 +5,7 @@
 #include "core/game_main.h"
 #include "core/key_def.h"
 #include "core/msg_code.h"
+#include "core/outside_counts.h"
 #include "crossword/crossword_main.h"
 #include "levels/level_manager.h"
 #include "promo/gdpr_controller.h"
@@ -78,7 +79,7 @@ void GameMain::HandleGoldenFinger(int arg1, const std::string& extra) {
     } else if (extra == "set_level") {
         LevelManager::Instance()->GoldenFingerUnlockLevels(arg1, true);
     } else if (extra == "set_coin") {
-        data.SetInt(KeyDef::GD_COINS, std::max(0, arg1));
+        data.SetInt(KeyDef::GD_COINS, OutsideCounts::Coins(arg1));
     } else if (extra == "set_piggy_bank_coin") {
         data.SetInt(KeyDef::GD_PIGGY_BANK_COINS, std::clamp(arg1, 0, KeyDef::GD_PIGGY_BANK_MAX_COINS));
     } else if (extra.starts_with(kDeleteKey)) {

@@ -1,5 +1,6 @@
 #include "levels/level_list_main.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "modes/daily/daily_score_util.h"
 #include "store/support_main.h"
@@ -33,7 +34,7 @@ void LevelListMain::OnTranslucentShow() {
 
 void LevelListMain::OnRedeem(const std::string& type, int value) {
     if (type != SupportMain::REDEEM_TYPE_COIN) return;
-    GameData::GetInstance().AddInt(KeyDef::GD_COINS, value);
+    OutsideCounts::CreditCoins(value);
     CoinUtil::PlayAwingCoinAnim(GetObject(), Child(kDailyChallenge), m_AwingCoin, kRedeemCoinsShown, {}, m_CoinLayer);
 }
 

@@ -1,10 +1,18 @@
 #include "promo/daily_reward.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "store/prop_util.h"
 
 namespace lexivo {
 namespace {
+
+// Within its range, so that a doubled one stays a number too.
+int SaneAmount(int type, const std::string& name, int amount) {
+    if (type == DailyReward::TYPE_DISCOUNT) return std::max(amount, 0);
+    const bool isProp = PropUtil::TypeOfName(name) != PropUtil::kNoProp;
+    return isProp ? OutsideCounts::Props(amount) : OutsideCounts::Coins(amount);
+}
 
 void StartDiscount(const std::vector<DailyReward::Item>& items) {
     std::vector<std::string> fields;
@@ -33,7 +41,8 @@ std::vector<DailyReward::Item> DailyReward::ParseItems(int type, const std::stri
     const size_t fieldsPerItem = type == TYPE_DISCOUNT ? 3 : 2;
     std::vector<Item> items;
     for (size_t i = 0; i + fieldsPerItem <= fields.size(); i += fieldsPerItem) {
-        items.push_back({fields[i], engine::ParseInt(fields[i + fieldsPerItem - 1]).value()});
+        const std::string& name = fields[i];
+        items.push_back({name, SaneAmount(type, name, engine::ParseInt(fields[i + fieldsPerItem - 1]).value())});
         if (type == TYPE_DISCOUNT) items.back().factor = engine::ParseFloat(fields[i + 1]).value();
     }
     return items;

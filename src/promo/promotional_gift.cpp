@@ -3,6 +3,7 @@
 #include "core/file_utils.h"
 #include "core/http/download.h"
 #include "core/main_thread_handler.h"
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "engine/assets/resources.h"
 #include "engine/base/worker_pool.h"
@@ -41,11 +42,11 @@ std::optional<PromotionalGift::Pack> ReadPack(const Json& packlet) {
     const auto templateName = [&](const char* key) { return JsonText(JsonObject(packlet, key), "prefab_name"); };
     return PromotionalGift::Pack{.m_GiftId = JsonText(packlet, "gift_id"),
                                  .m_SkuId = JsonText(packlet, "sku_id"),
-                                 .m_CoinAdd = JsonInt(packlet, "add_coin"),
+                                 .m_CoinAdd = OutsideCounts::Coins(JsonInt(packlet, "add_coin")),
                                  .m_Remove = JsonBool(packlet, "remove_ad"),
-                                 .m_HintAdd = JsonInt(packlet, "add_hint"),
-                                 .m_DiscoballAdd = JsonInt(packlet, "add_discoball"),
-                                 .m_MagicwandAdd = JsonInt(packlet, "add_magicwand"),
+                                 .m_HintAdd = OutsideCounts::Props(JsonInt(packlet, "add_hint")),
+                                 .m_DiscoballAdd = OutsideCounts::Props(JsonInt(packlet, "add_discoball")),
+                                 .m_MagicwandAdd = OutsideCounts::Props(JsonInt(packlet, "add_magicwand")),
                                  .m_StartTime = *start,
                                  .m_EndTime = *end,
                                  .m_FileName = fileName,

@@ -1,5 +1,6 @@
 #include "store/ad_manager.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "store/awing_chest_controller.h"
 #include "store/billing_manager.h"
@@ -60,7 +61,7 @@ void OnVideoFinished() {
     AppUtils::SendHostMessage(MsgCode::MSG_CHECK_REWARDED_VIDEO_STATE);
     // The shop has closed by the time its video ends, so it cannot pay for it.
     if (AdManager::Shared().videoEntrance == AdManager::VIDEO_ENTRANCE_SHOP)
-        GameData::GetInstance().AddInt(KeyDef::GD_COINS, kShopVideoCoins);
+        OutsideCounts::CreditCoins(kShopVideoCoins);
     ReportVideo(AdManager::REWARD_VIDEO_STATE_FINISH);
 }
 

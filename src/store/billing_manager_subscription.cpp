@@ -1,4 +1,5 @@
 // The subscription's start and end, and the subscriber's rewards.
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "core/time_util.h"
 #include "modes/daily/daily_score_util.h"
@@ -20,7 +21,7 @@ int DaysBetween(int fromHash, int toHash) {
 
 void PayFirstDay(GameMain& gameMain) {
     BillingManager::ShowSubsRewardDialog(gameMain, 0, true);
-    GameData::GetInstance().AddInt(KeyDef::GD_COINS, KeyDef::GD_SUBS_FIRST_COIN_REWARD);
+    OutsideCounts::CreditCoins(KeyDef::GD_SUBS_FIRST_COIN_REWARD);
     PropUtil::AddFreePropCount(nullptr, KeyDef::GD_SUBS_FIRST_FREE_SUPER_HINT_REWARD, PropUtil::kSuperHint);
     PropUtil::AddFreePropCount(nullptr, KeyDef::GD_SUBS_FIRST_FREE_SPECIAL_HINT_REWARD, PropUtil::kSpecialHint);
 }

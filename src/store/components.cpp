@@ -9,6 +9,7 @@
 #include "store/piggy_belly.h"
 #include "store/product_card.h"
 #include "store/prop_util.h"
+#include "store/redeem_manager.h"
 #include "store/shop_main.h"
 #include "store/subscription_main.h"
 #include "store/subscription_new_main.h"
@@ -27,6 +28,7 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
     registry.Add<PiggyBelly>("PiggyBelly");
     registry.Add<ProductCard>("ProductCard");
     registry.Add<PropUtil>("PropUtil");
+    registry.Add<RedeemManager>("RedeemManager");
     registry.Add<ShopMain>("ShopMain");
     registry.Add<SubscriptionMain>("SubscriptionMain");
     registry.Add<SubscriptionNewMain>("SubscriptionNewMain");

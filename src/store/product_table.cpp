@@ -1,5 +1,6 @@
 #include "store/product_table.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 
 namespace lexivo::ProductTable {
@@ -13,7 +14,7 @@ struct Table {
             rows.push_back({.id = JsonText(row, KeyDef::CFG_SHOP_SKU),
                             .title = JsonText(row, KeyDef::CFG_SHOP_TITLE),
                             .price = JsonText(row, KeyDef::CFG_SHOP_PRICE),
-                            .reward = JsonInt(row, KeyDef::CFG_SHOP_REWARD_COINS),
+                            .reward = OutsideCounts::Coins(JsonInt(row, KeyDef::CFG_SHOP_REWARD_COINS)),
                             .removesAds = JsonInt(row, KeyDef::CFG_SHOP_REMOVE_ADS) == 1});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/ui/input_field.h"
+#include "store/redeem_manager.h"
 
 namespace lexivo {
 namespace {
@@ -17,10 +18,6 @@ void SupportMain::Bind(Fields& fields) {
     fields("m_MsgText", m_MsgText);
 }
 
-void SupportMain::Expose(Methods& methods) {
-    methods.Add("OnRedeemCodeChecked", this, &SupportMain::OnRedeemCodeChecked);
-}
-
 void SupportMain::OnStart() {
     m_MsgText->SetText("");
 }
@@ -32,27 +29,19 @@ void SupportMain::OnClick(Object& button) {
 }
 
 void SupportMain::Support() {
-    mCode = m_InputCode->GetText();
-    if (mCode.empty() || engine::DecodeUtf8(mCode).size() > kLongestCode) return m_MsgText->SetText(MSG_WRONG_CODE);
+    const std::string code = m_InputCode->GetText();
+    if (code.empty() || engine::DecodeUtf8(code).size() > kLongestCode) return m_MsgText->SetText(MSG_WRONG_CODE);
 
     mRequestDialog = GeneralDialog::ShowGeneralDialog("RequestDialog", *m_GameMain,
                                                       {this, [](Dialog& request, Object&) { request.Dissmiss(); }});
     mRequestDialog->Child("close").SetActive(GameMain::GetDevice().isIphone);
-    AppUtils::SendHostMessage(MsgCode::MSG_CHECK_REDEEM_CODE, 0, 0, mCode);
+    RedeemManager::Instance().CheckCode(code);
 }
 
-void SupportMain::OnRedeemCodeChecked(const std::string& msgString) {
-    const std::optional<Message> msg = Message::Obtain(msgString);
-    if (!msg || msg->what != MsgCode::MSG_RESULT_CHECK_REDEEM_CODE) return;
-    if (msg->arg1 == 0) {
-        m_MsgText->SetText(GetErrorMessage(msg->extra));
-        if (mRequestDialog) mRequestDialog->DissmissWhenOnTop();
-        return;
-    }
-    m_MsgText->SetText("");
-    std::vector<std::string> reward = engine::Split(msg->extra, REDEEM_INFO_SEPERATOR);
-    std::erase(reward, "");
-    if (!reward.empty()) GrantRedeem(reward[0], reward.size() > 1 ? engine::ParseInt(reward[1]).value_or(0) : 0);
+void SupportMain::ShowAnswer(bool accepted, std::string_view result) {
+    if (accepted) return m_MsgText->SetText("");
+    m_MsgText->SetText(GetErrorMessage(result));
+    if (mRequestDialog) mRequestDialog->DissmissWhenOnTop();
 }
 
 std::string SupportMain::GetErrorMessage(std::string_view result) {
@@ -60,12 +49,6 @@ std::string SupportMain::GetErrorMessage(std::string_view result) {
     if (result == RESULT_EXPIRED) return MSG_CODE_EXPIRED;
     if (result == RESULT_NO_REMAIN || result == RESULT_REACH_LIMIT) return MSG_CODE_USED;
     return MSG_NO_CONNECTION;
-}
-
-void SupportMain::GrantRedeem(std::string_view type, int value) {
-    if (type == REDEEM_TYPE_COIN && value > 0) GameData::GetInstance().AddInt(KeyDef::GD_REDEEM_PENDING_COINS, value);
-    AppUtils::Upload101(StatCode::REDEEM_CODE_EXCHANGE_SUCCESS, "", "", mCode);
-    m_GameMain->DissmissDialogs();
 }
 
 void SupportMain::CheckRedeem(GameMain& gameMain, lexivo::OnRedeem onRedeem) {

@@ -1,5 +1,5 @@
-// The dialog in which the player types a redeem code for the host to check. Coins that a code grants are saved as
-// pending, and paid by the next screen that calls CheckRedeem.
+// The dialog in which the player types a redeem code for the host to check. The host's answer goes to RedeemManager,
+// which saves the coins that a code grants as pending; the next screen that calls CheckRedeem pays them.
 #pragma once
 
 #include "core/dialog.h"
@@ -36,13 +36,11 @@ public:
 
     // Sends the typed code.
     void Support();
-    // The host's entry point.
-    void OnRedeemCodeChecked(const std::string& msgString);
-    void GrantRedeem(std::string_view type, int value);
+    // The host's answer, with its reward or its reason for refusing.
+    void ShowAnswer(bool accepted, std::string_view result);
 
     void OnClick(Object& button) override;
     void Bind(Fields& fields) override;
-    void Expose(Methods& methods) override;
 
 protected:
     void OnStart() override;
@@ -51,7 +49,6 @@ private:
     Ref<engine::InputField> m_InputCode;
     Ref<Text> m_MsgText;
     Ref<GeneralDialog> mRequestDialog;
-    std::string mCode;
 };
 
 }  // namespace lexivo

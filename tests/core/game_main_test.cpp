@@ -156,6 +156,7 @@ TEST_F(MainController, DeveloperCommandsChangeTheSaveWithinItsLimits) {
     for (const auto& [command, arg, key, expected] : {std::tuple{"set_coin", 900, "coins", 900},
                                                       {"set_coins", 5, "coins", 900},
                                                       {"set_coin", -3, "coins", 0},
+                                                      {"set_coin", 2'000'000, "coins", 1'000'000},
                                                       {"delete_key_coins", 0, "coins", kAbsent},
                                                       {"set_piggy_bank_coin", 20, "piggy_bank_coin", 20},
                                                       {"set_piggy_bank_coin", 80, "piggy_bank_coin", 50},

@@ -405,16 +405,16 @@ TEST_F(DailyChallenge, TheHiddenTestPanelDealsAnyBoard) {
     TapTo("prop_shuffle", kResult);
 }
 
-TEST_F(DailyChallenge, PaysARedeemedAmountHoweverSmall) {
+TEST_F(DailyChallenge, PaysARedeemedAmountHoweverSmallUpToTheCap) {
     StartOrdinaryDay(0);
-    for (const int amount : {3, 40}) {
-        Set(KeyDef::GD_COINS, 0);
+    for (const auto& [balance, amount, expected] : {std::tuple{0, 3, 3}, {0, 40, 40}, {999'990, 500, 1'000'000}}) {
+        Set(KeyDef::GD_COINS, balance);
         TapTo("pause", "DailyChallengePause");
         Set(KeyDef::GD_REDEEM_PENDING_COINS, amount);
         TapTo("resume", "RedeemCoinDialog");
         TapTo("button_positive", kBoard);
         Wait(3);
-        EXPECT_EQ(Coins(), amount);
+        EXPECT_EQ(Coins(), expected) << amount;
     }
 }
 

@@ -152,5 +152,18 @@ TEST_F(SignIn, AWonDiscountShowsOnThePlayScreenAndRunsOut) {
     EXPECT_FALSE(IsVisible("hint_timer_text"));
 }
 
+TEST(SignInSheet, ACountOutsideItsRangeIsClampedToIt) {
+    using Item = std::pair<std::string, int>;
+    for (const auto& [type, text, expected] :
+         {std::tuple{DailyReward::TYPE_REWARD, "coin|-50|hint|5000", std::vector<Item>{{"coin", 0}, {"hint", 999}}},
+          {DailyReward::TYPE_REWARD, "coin|2147483647|magicwand|-1", {{"coin", 1'000'000}, {"magicwand", 0}}},
+          {DailyReward::TYPE_DISCOUNT, "hint|0.5|-30", {{"hint", 0}}}}) {
+        std::vector<Item> items;
+        for (const DailyReward::Item& item : DailyReward::ParseItems(type, text))
+            items.emplace_back(item.name, item.amount);
+        EXPECT_EQ(items, expected) << text;
+    }
+}
+
 }  // namespace
 }  // namespace lexivo

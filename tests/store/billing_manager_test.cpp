@@ -119,6 +119,37 @@ TEST_F(Purchases, AGiftPackGrantsExactlyItsContentsOnceEvenBeforeItsArtworkIsRea
         EXPECT_EQ(GetInt(key), expected) << key;
 }
 
+TEST_F(Purchases, AGiftPackPaysWithinTheWalletsRangeWhateverItsConfigurationSays) {
+    Listen();
+    for (const auto& [addCoin, balance, paid, expected] :
+         {std::tuple{-500, 125, 0, 125}, {2'000'000, 125, 1'000'000, 1'000'000}, {700, 999'900, 700, 1'000'000}}) {
+        const std::string id = "gift" + std::to_string(addCoin);
+        Set("coins", balance);
+        PromotionalGift::Instance().OnGetPromotionalGiftConfig(
+            R"(gift_activity_4,{"Packlet":{"gift_id":")" + id + R"(", "sku_id":")" + id +
+            R"(", "file_name":"g.zip", "start_time":"2027-03-01", "end_time":"2027-03-09", "add_hint":5000, "add_coin":)" +
+            std::to_string(addCoin) + "}}");
+        Tell(4005, -1, 1, id);
+        EXPECT_EQ(GetInt("coins"), expected) << addCoin;
+        EXPECT_THAT(m_Notices, ElementsAre(Notice{false, paid, -1, true})) << addCoin;
+        m_Notices.clear();
+    }
+    EXPECT_EQ(GetInt("free_hint_count"), 999);
+}
+
+TEST_F(Purchases, BoughtCoinsStopAtTheCap) {
+    Start();
+    Set("coins", 999'800);
+    Buy(3);
+    support::CompletePurchase(*this);
+    EXPECT_EQ(GetInt("coins"), 1'000'000);
+
+    Set("coins", 999'000);
+    Buy(11, BillingManager::ITEM_TPE_SUBS);
+    support::CompletePurchase(*this);
+    EXPECT_EQ(GetInt("coins"), 1'000'000);
+}
+
 TEST_F(Purchases, RemovedAdvertsStayAwayUntilTheHostWithdrawsThat) {
     Buy(1);
     support::CompletePurchase(*this);

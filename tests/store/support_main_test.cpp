@@ -3,6 +3,7 @@
 #include "core/game_main.h"
 #include "engine/ui/input_field.h"
 #include "support/game_test.h"
+#include "support/home_steps.h"
 
 namespace lexivo {
 namespace {
@@ -19,7 +20,7 @@ protected:
         Wait(1);
         if (Top() != "SupportDialog") Open("Dialogs/Others/SupportDialog");
         Wait(1);
-        FindObject("SupportDialog").Descendant("code").Get<engine::InputField>().SetText("");
+        FindComponent<SupportMain>().GetObject().Descendant("code").Get<engine::InputField>().SetText("");
         Tap("code");
         Type(code);
         Sent();
@@ -35,6 +36,13 @@ protected:
         SupportMain::CheckRedeem(
             game, {&game, [this](const std::string& type, int value) { m_Paid.emplace_back(type, value); }});
         Wait(1);
+    }
+
+    void CollectOnTheLevelList() {
+        GameMain::Instance()->PushLayer("TopLevels");
+        Wait(1);
+        Tap("RedeemCoinDialog/panel/button_positive");
+        Wait(2);
     }
 
     std::vector<std::pair<std::string, int>> m_Paid;
@@ -89,12 +97,42 @@ TEST_F(RedeemCodes, GrantedCoinsAddUpOutliveARestartAndArePaidOnce) {
 TEST_F(RedeemCodes, CoinsRedeemedElsewhereArePaidOnReachingTheLevelList) {
     Set("redeem_pending_coins", 500);
     Wait(1);
-    GameMain::Instance()->PushLayer("TopLevels");
-    Wait(1);
-    Tap("RedeemCoinDialog/panel/button_positive");
-    Wait(2);
+    CollectOnTheLevelList();
     EXPECT_EQ(Top(), "TopLevels");
     EXPECT_EQ(GetInt("coins"), 625);
+}
+
+TEST_F(RedeemCodes, AnAnswerThatComesAfterItsDialogHasClosedStillPays) {
+    support::ReachHome(*this);
+    Submit("GIFT");
+    WaitFor("RequestDialog");
+    for (int i = 0; i < 4 && Top() != "Home"; ++i) {
+        Back();
+        Wait(1);
+    }
+    ASSERT_EQ(Top(), "Home");
+    GameMain::Instance()->PushLayer("Settings");
+    Reply(false, "EXPIRED");
+    Reply(true, "coin/500");
+    // The player's own dialog stays open.
+    EXPECT_THAT(Stack(), ElementsAre("Home", "Settings"));
+    EXPECT_THAT(SentStatistics("word_compensation"),
+                ElementsAre(support::Statistic{"word_compensation", "", "", "GIFT"}));
+
+    Back();
+    Wait(1);
+    CollectOnTheLevelList();
+    EXPECT_EQ(GetInt("coins"), 625);
+}
+
+TEST_F(RedeemCodes, HoweverMuchTheCodesGrantTheBalanceStopsAtTheCap) {
+    for (int i = 0; i < 2; ++i) {
+        Submit("RICH");
+        WaitFor("RequestDialog");
+        Reply(true, "coin/2147483647");
+    }
+    CollectOnTheLevelList();
+    EXPECT_EQ(GetInt("coins"), 1'000'000);
 }
 
 }  // namespace

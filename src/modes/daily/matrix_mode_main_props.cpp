@@ -1,5 +1,6 @@
 // The three props, and the coins that pay for them.
 #include "core/color_util.h"
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "modes/daily/free_prop_anim_controller.h"
 #include "modes/daily/letter_matrix.h"
@@ -152,7 +153,7 @@ void MatrixModeMain::OnPurchaseUpdate(bool, int addCoin, int, bool userBuy) {
 
 void MatrixModeMain::OnRedeem(const std::string& type, int value) {
     if (type != SupportMain::REDEEM_TYPE_COIN) return;
-    CoinUtil::PayReward(value, GetObject(),
+    CoinUtil::PayReward(OutsideCounts::CoinsRoom(value), GetObject(),
                         {m_CoinIcon, m_CoinText, m_AwingCoin, AwingCoinController::AWING_COIN_LAYER_MATRIXMODEMAIN});
 }
 

@@ -1,0 +1,30 @@
+// Sends redeem codes to the host and takes its answers. It lives as long as the game, since the player may close the
+// support dialog before an answer comes: the coins that a code grants are saved as pending all the same, and the
+// chapter lists and the daily board offer them when the player next looks. While the dialog is open, it shows the
+// outcome.
+#pragma once
+
+#include "core/common.h"
+#include "core/scene_singleton.h"
+
+namespace lexivo {
+
+class RedeemManager : public SceneSingleton<RedeemManager> {
+public:
+    // The name by which the host addresses its answers, and the support dialog's own.
+    static constexpr char NAME_OBJ[] = "SupportDialog";
+
+    // Sends a code that the dialog has found well formed.
+    void CheckCode(const std::string& code);
+    // The host's entry point.
+    void OnRedeemCodeChecked(const std::string& msgString);
+    void GrantRedeem(std::string_view type, int value);
+
+    void Expose(Methods& methods) override;
+
+private:
+    // The last one sent.
+    std::string mCode;
+};
+
+}  // namespace lexivo

@@ -47,16 +47,12 @@ std::optional<Json> DefinitionsOf(const Download& reply) {
     return entries ? std::move(entries) : Json::array();
 }
 
-// Empty when no entry names a part of speech.
+// A line an entry; a field that an entry lacks reads as empty.
 std::string DefinitionLines(const Json& entries) {
-    constexpr char kPartOfSpeech[] = "partOfSpeech";
     std::string lines;
-    bool defines = false;
-    for (int number = 1; const Json& entry : entries) {
-        defines |= entry.contains(kPartOfSpeech);
-        lines += fmt::format("{}.({}){}\n", number++, JsonText(entry, kPartOfSpeech), JsonText(entry, "text"));
-    }
-    return defines ? lines : "";
+    for (int number = 1; const Json& entry : entries)
+        lines += fmt::format("{}.({}){}\n", number++, JsonText(entry, "partOfSpeech"), JsonText(entry, "text"));
+    return lines;
 }
 
 }  // namespace

@@ -55,8 +55,11 @@ void SupportMain::CheckRedeem(GameMain& gameMain, lexivo::OnRedeem onRedeem) {
     const int amount = GameData::GetInstance().GetInt(KeyDef::GD_REDEEM_PENDING_COINS);
     if (amount <= 0 || gameMain.IsLayerAttached(kCoinDialog)) return;
 
+    // A code answered while the dialog is open stays pending for the next one.
     const auto collect = [amount, onRedeem = std::move(onRedeem)](Dialog& dialog, Object&) {
-        GameData::GetInstance().DeleteKey(KeyDef::GD_REDEEM_PENDING_COINS);
+        GameData& data = GameData::GetInstance();
+        const int left = data.GetInt(KeyDef::GD_REDEEM_PENDING_COINS) - amount;
+        left > 0 ? data.SetInt(KeyDef::GD_REDEEM_PENDING_COINS, left) : data.DeleteKey(KeyDef::GD_REDEEM_PENDING_COINS);
         dialog.Dissmiss();
         onRedeem(REDEEM_TYPE_COIN, amount);
     };

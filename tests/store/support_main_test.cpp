@@ -125,6 +125,19 @@ TEST_F(RedeemCodes, AnAnswerThatComesAfterItsDialogHasClosedStillPays) {
     EXPECT_EQ(GetInt("coins"), 625);
 }
 
+TEST_F(RedeemCodes, CoinsGrantedWhileTheOfferIsOpenWaitForTheNextOne) {
+    Set("redeem_pending_coins", 500);
+    OfferPendingCoins();
+    Reply(true, "coin/40");
+    Tap("RedeemCoinDialog/panel/button_positive");
+    Wait(1);
+    OfferPendingCoins();
+    EXPECT_EQ(TextOf("amount"), "+40");
+    Tap("RedeemCoinDialog/panel/button_positive");
+    Wait(1);
+    EXPECT_THAT(m_Paid, ElementsAre(testing::Pair("coin", 500), testing::Pair("coin", 40)));
+}
+
 TEST_F(RedeemCodes, HoweverMuchTheCodesGrantTheBalanceStopsAtTheCap) {
     for (int i = 0; i < 2; ++i) {
         Submit("RICH");

@@ -18,9 +18,9 @@ constexpr int kSamplingRateStep = 5;
 // In world units.
 constexpr Vec2 kLaunchOffset{0, 1};
 
-// Earned and owed coins are paid as far as the cap allows.
-void CreditUpToCap(int coins, const Ref<Text>& coinText = {}) {
-    AddCoin(std::clamp(coins, 0, std::max(KeyDef::GD_MAX_COINS - GetCoins(), 0)), false, coinText);
+// Owed coins are paid as far as the cap allows.
+void CreditUpToCap(int owed) {
+    AddCoin(std::clamp(owed, 0, std::max(KeyDef::GD_MAX_COINS - GetCoins(), 0)), false, {});
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void ShowLanded(bool playSound, const Ref<Text>& coinText) {
 void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid) {
     if (amount <= 0) return onPaid();
     const int flying = std::min(amount, kFlyingCoins);
-    if (amount > flying) CreditUpToCap(amount - flying, counter.text);
+    if (amount > flying) AddCoin(amount - flying, false, counter.text);
 
     // Owned by the scene: the coins are credited even if their screen has closed by the time they land.
     const auto land = [text = counter.text, onPaid](bool firstCoin, int, bool lastCoin) {

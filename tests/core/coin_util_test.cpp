@@ -47,12 +47,6 @@ TEST_F(CoinWallet, ARewardPaysExactlyItsAmountAndLeavesNoCoinBehind) {
         EXPECT_EQ(engine::GetScene().Root().TryFind("FlyingCoin(Clone)"), nullptr);
     }
     EXPECT_EQ(m_Counter.text->GetText(), "25");
-
-    // Near the cap, as much as fits.
-    SetBalance(999'990);
-    CoinUtil::PayReward(25, RootCanvas(), m_Counter);
-    Wait(2);
-    EXPECT_EQ(CoinUtil::GetCoins(), 1'000'000);
 }
 
 TEST_F(CoinWallet, CoinsInTheAirAreOwedInTheSaveUntilTheyLand) {

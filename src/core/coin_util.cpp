@@ -73,10 +73,12 @@ bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplateP
     return true;
 }
 
-void LandCoin(int value) {
+bool LandCoin(int value) {
     GameData& data = GameData::GetInstance();
     data.SetInt(KeyDef::GD_COINS_IN_FLIGHT, std::max(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT) - value, 0));
+    const int before = GetCoins();
     CreditUpToCap(value);
+    return GetCoins() > before;
 }
 
 void PayCoinsInFlight() {

@@ -33,8 +33,8 @@ void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
                        const OnAwingCoinReach& listener, int currentLayer, int coinValue = 0);
 
-// A coin carrying `value` has landed: what it owed is credited.
-void LandCoin(int value);
+// A coin carrying `value` has landed: what it owed is credited, as far as the cap allows. False when nothing was.
+bool LandCoin(int value);
 // Credits what coins were still owed when the game last ended, as far as the cap allows.
 void PayCoinsInFlight();
 

@@ -45,8 +45,9 @@ void AwingCoinController::OnUpdate() {
     GetObject().SetLocalPosition(point[mCount++]);
     if (!arrives) return;
     m_Animator->SetTrigger("hide");
-    if (mValue > 0) CoinUtil::LandCoin(std::exchange(mValue, 0));
-    mReachListener(isFirstAwingCoin, mCurrentLayer, isLastAwingCoin);
+    // A coin that the cap has kept from the balance makes no sound.
+    const bool paid = mValue <= 0 || CoinUtil::LandCoin(std::exchange(mValue, 0));
+    mReachListener(isFirstAwingCoin && paid, mCurrentLayer, isLastAwingCoin);
 }
 
 void AwingCoinController::Remove() {

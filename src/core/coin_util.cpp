@@ -61,7 +61,12 @@ void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate
     flight.setAwingCoinReachListener(listener);
     if (value <= 0) return;
     flight.setValue(value);
-    GameData::GetInstance().AddInt(KeyDef::GD_COINS_IN_FLIGHT, value);
+    OweCoins(value);
+}
+
+void OweCoins(int coins) {
+    GameData& data = GameData::GetInstance();
+    data.SetInt(KeyDef::GD_COINS_IN_FLIGHT, std::max(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT) + coins, 0));
 }
 
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
@@ -74,8 +79,7 @@ bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplateP
 }
 
 bool LandCoin(int value) {
-    GameData& data = GameData::GetInstance();
-    data.SetInt(KeyDef::GD_COINS_IN_FLIGHT, std::max(data.GetInt(KeyDef::GD_COINS_IN_FLIGHT) - value, 0));
+    OweCoins(-value);
     const int before = GetCoins();
     CreditUpToCap(value);
     return GetCoins() > before;

@@ -33,6 +33,9 @@ void SendCoin(Vec2 from, const Object& coinIcon, const TemplatePtr& coinTemplate
 bool PlayAwingCoinAnim(const Object& go, const Object& coinIcon, const TemplatePtr& coinTemplate, int coinCount,
                        const OnAwingCoinReach& listener, int currentLayer, int coinValue = 0);
 
+// Coins that the player has earned and that are to fly later are owed from now; a negative count takes back what an
+// owed coin's own flight now carries.
+void OweCoins(int coins);
 // A coin carrying `value` has landed: what it owed is credited, as far as the cap allows. False when nothing was.
 bool LandCoin(int value);
 // Credits what coins were still owed when the game last ended, as far as the cap allows.

@@ -56,6 +56,9 @@ public:
     void OnConfirmHint();
     void OnCancelHint();
     void HintWord(LetterCell& cell);
+    // A hint that is paid for is saved at once, and its cell's coin owed, though the cell shows it later.
+    bool PromiseHint(LetterCell& cell);
+    void RevealHint(LetterCell& cell, bool coinPromised);
     void ResumeHint(int row, int col);
     void HideDisco();
 
@@ -84,8 +87,8 @@ private:
 
     static int GetRandomIndex(size_t length);
     LetterCell* ChooseHintCell() const;
-    void ScatterTrails();
-    void SendTrail(LetterCell& cell);
+    void ScatterTrails(const std::vector<std::pair<LetterCell*, bool>>& targets);
+    void SendTrail(LetterCell& cell, bool coinPromised);
     void PickCell(LetterCell& picked);
 
     // True when the slot took the gift.

@@ -50,14 +50,30 @@ LetterCell* CrosswordPanel::ChooseHintCell() const {
 }
 
 void CrosswordPanel::HintWord(LetterCell& cell) {
-    if (!cell.IsHidden()) return;
-    if (cell.HasCoin()) m_CrosswordMain->PlayAwingCoinAnim(cell.GetObject().WorldPosition());
-    cell.SetState(LetterState::Hint);
+    if (cell.IsHidden()) RevealHint(cell, PromiseHint(cell));
+}
+
+// Whether the cell's coin is now owed.
+bool CrosswordPanel::PromiseHint(LetterCell& cell) {
     if (const auto keys = m_CrosswordMain->GetResumeKeys()) {
         GameData& data = GameData::GetInstance();
         data.SetString(keys->hints,
                        fmt::format("{} {} {}", data.GetString(keys->hints), cell.square.row, cell.square.col));
     }
+    if (!cell.HasCoin()) return false;
+    cell.TakeCoin();
+    CoinUtil::OweCoins(1);
+    return true;
+}
+
+// A word may have shown the cell meanwhile; its coin is the player's all the same.
+void CrosswordPanel::RevealHint(LetterCell& cell, bool coinPromised) {
+    if (coinPromised) {
+        CoinUtil::OweCoins(-1);
+        cell.IsHidden() ? m_CrosswordMain->PlayAwingCoinAnim(cell.GetObject().WorldPosition())
+                        : void(m_CrosswordMain->AddCoin(1));
+    }
+    if (cell.IsHidden()) cell.SetState(LetterState::Hint);
 }
 
 void CrosswordPanel::ResumeHint(int row, int col) {
@@ -74,25 +90,32 @@ bool CrosswordPanel::SuperHint() {
     }
     GameMain::PlaySound(ResourceDef::MUSIC_HINT_SUCCESS);
 
-    // Delayed calls, not routines: what is paid for must arrive even if another screen covers this one meanwhile.
-    m_isSuperHintInProcess = true;
-    m_Disco->SetActive(true);
-    CallLater(kDiscoWindUp, [this] { ScatterTrails(); });
-    return true;
-}
-
-void CrosswordPanel::ScatterTrails() {
+    // A cell of each unsolved word, chosen and saved as it is paid for. Delayed calls, not routines: what is paid for
+    // must arrive even if another screen covers this one meanwhile.
+    std::vector<std::pair<LetterCell*, bool>> targets;
     for (const WordItem& slot : mWords) {
         std::vector<LetterCell*> cells = CellsOf(slot);
         std::erase_if(cells, std::not_fn(&LetterCell::IsHidden));
         if (cells.empty()) continue;
         LetterCell* cell = cells[GetRandomIndex(cells.size())];
-        CallLater(engine::GetRandom().Range(0.0f, kLatestTrail), [this, cell] { SendTrail(*cell); });
+        if (std::ranges::none_of(targets, [cell](const auto& target) { return target.first == cell; }))
+            targets.emplace_back(cell, PromiseHint(*cell));
+    }
+    m_isSuperHintInProcess = true;
+    m_Disco->SetActive(true);
+    CallLater(kDiscoWindUp, [this, targets] { ScatterTrails(targets); });
+    return true;
+}
+
+void CrosswordPanel::ScatterTrails(const std::vector<std::pair<LetterCell*, bool>>& targets) {
+    for (const auto& [cell, coinPromised] : targets) {
+        CallLater(engine::GetRandom().Range(0.0f, kLatestTrail),
+                  [this, cell, coinPromised] { SendTrail(*cell, coinPromised); });
     }
     CallLater(kDiscoTime, [this] { HideDisco(); });
 }
 
-void CrosswordPanel::SendTrail(LetterCell& cell) {
+void CrosswordPanel::SendTrail(LetterCell& cell, bool coinPromised) {
     Object& trail = Instantiate(mTrailTemplate, GetObject());
     const Vec2 target = cell.GetObject().WorldPosition();
     trail.Find("EndPos").SetWorldPosition(target);
@@ -100,8 +123,8 @@ void CrosswordPanel::SendTrail(LetterCell& cell) {
     comet.SetWorldPosition(m_Disco->WorldPosition());
     FlyTo(comet, target, kTrailTime);
     cell.Shake();
-    CallLater(kTrailTime, [this, &cell, &trail] {
-        HintWord(cell);
+    CallLater(kTrailTime, [this, &cell, &trail, coinPromised] {
+        RevealHint(cell, coinPromised);
         trail.Destroy();
     });
 }
@@ -141,7 +164,8 @@ void CrosswordPanel::OnConfirmHint() {
     FlyTo(star, cell.GetObject().WorldPosition(), kStarFlight).endListener.Add(&star, [&star](UIAnimation&) {
         star.Destroy();
     });
-    CallLater(kStarReveal, [this, &cell] { HintWord(cell); });
+    const bool coinPromised = PromiseHint(cell);
+    CallLater(kStarReveal, [this, &cell, coinPromised] { RevealHint(cell, coinPromised); });
 }
 
 void CrosswordPanel::OnCancelHint() {

@@ -20,6 +20,8 @@ public:
 
     bool HasCoin() const { return mCoin; }
     void SetCoin(bool coin);
+    // The coin is on its way to the player: the cell no longer carries it, though it shows it until it changes state.
+    void TakeCoin() { mCoin = false; }
     // A highlighted cell can be picked for the special hint, unless it is lit only for a guide.
     void SetHighlight(bool highlight, bool pickable = true);
     void SetSelected(bool selected);

@@ -19,13 +19,17 @@ void RedeemManager::Expose(Methods& methods) {
 }
 
 void RedeemManager::CheckCode(const std::string& code) {
-    mCode = code;
+    mCodes.push_back(code);
     AppUtils::SendHostMessage(MsgCode::MSG_CHECK_REDEEM_CODE, 0, 0, code);
 }
 
 void RedeemManager::OnRedeemCodeChecked(const std::string& msgString) {
     const std::optional<Message> msg = Message::Obtain(msgString);
     if (!msg || msg->what != MsgCode::MSG_RESULT_CHECK_REDEEM_CODE) return;
+    if (!mCodes.empty()) {
+        mCode = std::move(mCodes.front());
+        mCodes.pop_front();
+    }
     const bool accepted = msg->arg1 != 0;
     if (SupportMain* dialog = OpenDialog()) dialog->ShowAnswer(accepted, msg->extra);
     if (!accepted) return;

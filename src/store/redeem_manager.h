@@ -4,6 +4,8 @@
 // outcome.
 #pragma once
 
+#include <deque>
+
 #include "core/common.h"
 #include "core/scene_singleton.h"
 
@@ -23,7 +25,9 @@ public:
     void Expose(Methods& methods) override;
 
 private:
-    // The last one sent.
+    // The codes sent and not yet answered, oldest first: the host answers them in turn.
+    std::deque<std::string> mCodes;
+    // The code of the answer being read.
     std::string mCode;
 };
 

@@ -125,6 +125,24 @@ TEST_F(RedeemCodes, AnAnswerThatComesAfterItsDialogHasClosedStillPays) {
     EXPECT_EQ(GetInt("coins"), 625);
 }
 
+TEST_F(RedeemCodes, EachLateAnswerIsToldOfUnderItsOwnCode) {
+    support::ReachHome(*this);
+    for (const char* code : {"FIRST", "SECOND"}) {
+        Submit(code);
+        WaitFor("RequestDialog");
+        while (Top() != "Home") {
+            Back();
+            Wait(1);
+        }
+    }
+    Reply(true, "coin/5");
+    Reply(true, "coin/6");
+    EXPECT_THAT(SentStatistics("word_compensation"),
+                ElementsAre(support::Statistic{"word_compensation", "", "", "FIRST"},
+                            support::Statistic{"word_compensation", "", "", "SECOND"}));
+    EXPECT_EQ(GetInt("redeem_pending_coins"), 11);
+}
+
 TEST_F(RedeemCodes, CoinsGrantedWhileTheOfferIsOpenWaitForTheNextOne) {
     Set("redeem_pending_coins", 500);
     OfferPendingCoins();

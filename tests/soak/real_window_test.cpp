@@ -1,4 +1,5 @@
 // The real program in a real window on a virtual display, under real pointer events.
+#include <functional>
 #include <map>
 #include <span>
 #include <thread>
@@ -9,12 +10,15 @@
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_journal.h"
+#include "modes/daily/daily_score_util.h"
+#include "promo/daily_reward_dialog.h"
 #include "soak/knob.h"
 #include "support/child_process.h"
 #include "support/crossword_steps.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
 #include "support/host_steps.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace soak {
@@ -240,6 +244,219 @@ TEST_F(RealWindow, AKillAtAnyMomentKeepsEveryCommitUpToTheLast) {
                                           {"hint_commits", "last_level_hint_position"},
                                           {"purchases_paid_out", "purchase_started_2=-"}})
         RecordProperty(property, writes[write]);
+}
+
+// A key's number among a journal's entries, or 0 when it has none.
+int IntOf(const Expected::Entries& entries, std::string_view key) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) return 0;
+    // As "coins=i:4900".
+    return engine::ParseInt(std::string_view(found->second).substr(key.size() + 3)).value_or(0);
+}
+
+using Condition = std::function<bool(const Expected::Entries&)>;
+
+Condition Holds(std::string key, int value) {
+    return [key = std::move(key), value](const Expected::Entries& saved) { return IntOf(saved, key) == value; };
+}
+
+bool CoinsFly(const Expected::Entries& saved) {
+    return IntOf(saved, "coins_in_flight") > 0;
+}
+
+// The real program is killed while the coins of a reward fly to the counter, as soon as the journal tells that they
+// are in the air. The in-process game then starts on what the kill left, and must find every coin of the reward.
+class RealWindowCoinsInFlight : public RealWindow {
+protected:
+    static constexpr int kBalance = 1000;
+
+    RealWindowCoinsInFlight() {
+        Set("inited", 1);
+        Set("coins", kBalance);
+        // Or PLAY would first fetch the extra landmarks.
+        Set("level_res_config_version", 1);
+        // Taken for good, except where a test offers it.
+        Set("update_sign_in", 1);
+        Set("last_sign_in_reward_time", std::string("9999-12-31"));
+    }
+
+    // The in-process game rehearses on a copy, so that the real program starts from the save as it was prepared.
+    void Learn(const std::function<void()>& rehearsal) {
+        const support::TempFolder copy;
+        std::filesystem::copy(DataFolder(), copy.Path(), std::filesystem::copy_options::recursive);
+        Options().dataDirectory = copy.Path();
+        rehearsal();
+        Restart();
+        Options().dataDirectory = DataFolder();
+    }
+    void LearnPlay() {
+        support::ReachHome(*this);
+        m_Play = See("play").center;
+    }
+    void LearnWheel() {
+        for (const playtest::Seen& seen : Tree()) {
+            const engine::Object& object = *seen.object;
+            if (object.Parent()->Name() == "Keyboard" && object.Name().size() == 1)
+                m_Wheel.emplace_back(engine::ToLower(object.Name())[0], seen.center);
+        }
+    }
+
+    // By way of the wheel's hub between two letters, as a finger goes.
+    void SwipeWord(std::string_view word) const {
+        std::vector<std::pair<char, Vec2>> keys = m_Wheel;
+        Vec2 hub(0);
+        for (const auto& key : keys) hub += key.second / static_cast<float>(keys.size());
+        std::vector<Vec2> points;
+        for (const char letter : word) {
+            const auto key = std::ranges::find(keys, letter, &std::pair<char, Vec2>::first);
+            ASSERT_NE(key, keys.end()) << word;
+            if (!points.empty()) points.push_back(hub);
+            points.push_back(key->second);
+            keys.erase(key);
+        }
+        Swipe(points);
+    }
+
+    // Does `act`, and again each time that `apart` has passed, until the journal's saved commits show `done`: a tap is
+    // lost on a screen that is still opening.
+    [[nodiscard]] bool Until(const Condition& done, const std::function<void()>& act = {},
+                             std::chrono::milliseconds apart = std::chrono::milliseconds(1500)) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto due = std::chrono::steady_clock::now();
+        while (!done(Replay(m_Before, m_Journal).saved)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (act && std::chrono::steady_clock::now() >= due) {
+                act();
+                due = std::chrono::steady_clock::now() + apart;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // The real program starts on the prepared save, `drive` takes it to the moment, and it is killed there. The
+    // in-process game then starts on what the kill left.
+    testing::AssertionResult KillWhen(const std::function<bool()>& drive) {
+        m_Before = EntriesOf(SaveIn(DataFolder()));
+        bool reached = false;
+        {
+            support::ChildProcess game = Launch(DataFolder(), {"--save-journal", m_Journal});
+            game.WaitForFirstFrame();
+            reached = drive();
+        }
+        const Expected expected = Replay(m_Before, m_Journal);
+        m_AtTheKill = EntriesOf(SaveIn(DataFolder()));
+        EXPECT_THAT(m_AtTheKill, testing::AnyOf(expected.saved, expected.begun));
+        if (!reached) {
+            const std::string journal = engine::ReadFile(m_Journal).value_or("");
+            return testing::AssertionFailure()
+                   << "the moment never came; the journal ends with\n"
+                   << journal.substr(journal.size() - std::min<size_t>(journal.size(), 2000));
+        }
+        Start();
+        Wait(1);
+        return testing::AssertionSuccess();
+    }
+
+    // No more and no less than every coin of the reward, and nothing left owed.
+    void ExpectPaidInFull(int balance) {
+        EXPECT_GT(IntOf(m_AtTheKill, "coins_in_flight"), 0) << "the kill came after the coins had landed";
+        EXPECT_EQ(GetInt("coins"), balance);
+        EXPECT_EQ(GetInt("coins_in_flight"), 0);
+        EXPECT_EQ(GetInt("daily_challenge_unpaid_chest_coins"), 0);
+    }
+
+    Vec2 m_Point{0};
+    std::vector<std::pair<char, Vec2>> m_Wheel;
+
+private:
+    const support::TempFolder m_JournalFolder;
+    const std::filesystem::path m_Journal = m_JournalFolder / "journal";
+    Expected::Entries m_Before, m_AtTheKill;
+};
+
+// Each cell of the special word of the tenth level holds a coin until a crossing word takes it.
+TEST_F(RealWindowCoinsInFlight, TheSpecialWordsCoinsOutliveAKill) {
+    support::PrepareLevel(*this, 9);
+    Learn([this] {
+        LearnPlay();
+        support::OpenLevel(*this, 9);
+        LearnWheel();
+    });
+    ASSERT_TRUE(KillWhen([this] {
+        return Until(Holds("last_level_id", 9), [this] { Swipe({{m_Play}}); }) &&
+               Until(CoinsFly, [this] { SwipeWord("stop"); });
+    }));
+    ExpectPaidInFull(kBalance + 4);
+}
+
+// A day won whose star is yet to reach the bar: the third star, and so the first chest, of 20 coins.
+TEST_F(RealWindowCoinsInFlight, AChestsCoinsOutliveAKill) {
+    support::SetUnlockedLevel(*this, 12);
+    Set("guide_daily_challenge", 1);
+    Set("daily_challenge_back_to_crossword", 1);
+    Set("daily_challenge_stars_num", 2);
+    // As the result screen records it, in a game that then ends.
+    Start();
+    lexivo::DailyScoreUtil::RecordWin(lexivo::DailyScoreUtil::DateToDayHash(engine::Now()));
+    Step();
+    Restart();
+    Learn([this] {
+        support::ReachHome(*this);
+        m_Point = See("daily_challenge").center;
+    });
+    // The calendar adds the star as it opens; the bar then climbs to the chest, which opens, and its coins set out.
+    const auto openCalendar = [this] { Swipe({{m_Point}}); };
+    ASSERT_TRUE(
+        KillWhen([&] { return Until(Holds("daily_challenge_stars_num", 3), openCalendar) && Until(CoinsFly); }));
+    ExpectPaidInFull(kBalance + 20);
+}
+
+// The sign-in pays outright, in the commit that marks the day as taken; its first day gives 50 coins.
+TEST_F(RealWindowCoinsInFlight, TheSignInRewardIsInTheCommitThatTakesIt) {
+    Set("total_sign_in", 0);
+    Set("last_sign_in_reward_time", std::string());
+    Learn([this] {
+        support::WaitForLayer(*this, "DailyRewardDialog");
+        m_Point = See("collect").center;
+    });
+    ASSERT_TRUE(KillWhen([this] { return Until(Holds("total_sign_in", 1), [this] { Swipe({{m_Point}}); }); }));
+    EXPECT_EQ(GetInt("coins"), kBalance + 50);
+    EXPECT_EQ(GetInt("coins_in_flight"), 0);
+    EXPECT_FALSE(lexivo::DailyRewardDialog::CanGetReward());
+}
+
+// The fourth level ends the first chapter, for 25 coins, and a video pays them once more.
+TEST_F(RealWindowCoinsInFlight, AVideosCoinsOnTheLevelCompleteScreenOutliveAKill) {
+    constexpr std::array kWords{"ear", "are", "era"};
+    support::PrepareLevel(*this, 3);
+    Set("guide_level_reward", 1);
+    Learn([&] {
+        LearnPlay();
+        support::OpenLevel(*this, 3);
+        LearnWheel();
+        for (const char* word : kWords) Spell(word);
+        WaitFor("btn_collect");
+        m_Point = See("btn_collect").center;
+    });
+    const auto solve = [&] {
+        for (const char* word : kWords) {
+            SwipeWord(word);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    };
+    // The level's own coins have landed.
+    const auto landed = [](const Expected::Entries& saved) {
+        return IntOf(saved, "last_got_chapter_coin_level") == 3 && !CoinsFly(saved);
+    };
+    // The video lasts three seconds.
+    const auto watchVideo = [this] { Swipe({{m_Point}}); };
+    ASSERT_TRUE(KillWhen([&] {
+        return Until(Holds("last_level_id", 3), [this] { Swipe({{m_Play}}); }) &&
+               Until(Holds("unlocked_level_id", 4), solve, std::chrono::milliseconds(2500)) && Until(landed) &&
+               Until(CoinsFly, watchVideo, std::chrono::seconds(8));
+    }));
+    ExpectPaidInFull(kBalance + 25 + 25);
 }
 
 }  // namespace

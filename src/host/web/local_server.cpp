@@ -20,13 +20,13 @@
 namespace host {
 namespace {
 
-// Each door's connections are shared out among this many threads, so that a slow answer, such as a spoken word, holds
-// up only the connections of its own thread.
-constexpr size_t kThreadsPerDoor = 2;
+// Each door's connections are shared out among its threads, indexed by Door, so that a slow answer, such as a spoken
+// word, holds up only the connections of its own thread.
+constexpr std::array<size_t, 2> kThreads = {2, 4};
 // The server takes at most this share of the process's file descriptors, whatever the settings say.
 constexpr rlim_t kShareOfDescriptors = 4;
-// What the threads, their event queues and the listening sockets take besides the connections.
-constexpr size_t kDescriptorsOfItsOwn = 4 * kThreadsPerDoor + 3;
+// What the threads' event queues and wake-ups, and the listening sockets, take besides the connections.
+constexpr size_t kDescriptorsOfItsOwn = 2 * (kThreads[0] + kThreads[1]) + 3;
 // Of memory for each connection; it bounds the head of a request at about half.
 constexpr size_t kConnectionMemory = 32 * 1024;
 // How often the accepting thread looks for connections that have been idle or open too long.
@@ -124,7 +124,7 @@ public:
     void Start(Handler handler) {
         m_Handler = std::move(handler);
         for (const Door door : {Door::kGame, Door::kOthers}) {
-            for (size_t i = 0; i < kThreadsPerDoor; ++i) m_Daemons[Index(door)].push_back(StartDaemon(door));
+            for (size_t i = 0; i < kThreads[Index(door)]; ++i) m_Daemons[Index(door)].push_back(StartDaemon(door));
         }
         m_Thread = std::thread([this] { Accept(); });
     }

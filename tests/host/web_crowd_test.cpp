@@ -78,10 +78,10 @@ TEST_F(HostTest, WebServerAnswersTheGameAndANewcomerWhileOthersHoldConnections) 
     EXPECT_EQ(Fetch(pack).status, 200);
     EXPECT_LT(Clock::now() - asked, kPromptly);
 
-    // Besides the clients' own sockets: the server's connections, within its places, and a dozen of its own.
+    // Besides the clients' own sockets: the server's connections, within its places and a few closing, and its own.
     const HostSettings::WebServer places;
     const size_t clients = kIdle + kAsking + 1;
-    EXPECT_LE(OpenDescriptors(), before + clients + places.connections + places.gameConnections + 12);
+    EXPECT_LE(OpenDescriptors(), before + clients + places.connections + places.gameConnections + 24);
 }
 
 }  // namespace

@@ -8,32 +8,38 @@ namespace {
 // A server thread that has not taken up a connection by then has closed its socket without a word, as it does when
 // short of memory. Until a connection is taken up, its socket may be closed at any time, so it is never shut down.
 constexpr auto kLongestStart = std::chrono::seconds(10);
+// How long a newcomer may wait for the room that is being made for it.
+constexpr auto kLongestWaitForRoom = std::chrono::milliseconds(100);
 
 size_t IndexOf(Door door) {
     return static_cast<size_t>(door);
 }
 
-// Of the places at each door, some are kept free: the connection that has been idle longest is closed as the last of
-// them is taken. A small number of places keeps one free.
-size_t KeptFree(size_t places) {
+}  // namespace
+
+size_t Admission::KeptFree(size_t places) {
     constexpr size_t kShare = 8;
     return std::max<size_t>(1, places / kShare);
 }
 
-}  // namespace
-
 bool Admission::LetIn(int socket, Door door) {
-    const std::scoped_lock lock(m_Mutex);
+    std::unique_lock lock(m_Mutex);
     const Clock::time_point now = Clock::now();
     // A number given out again means that the server closed the connection that had it, without a word.
     if (const auto old = m_Visits.find(socket); old != m_Visits.end() && !old->second.started) Remove(socket);
 
-    const size_t places = m_Limits.places[IndexOf(door)];
-    size_t& open = m_Open[IndexOf(door)];
-    if (open + KeptFree(places) >= places) MakeRoom(door);
-    if (open >= places) return false;
+    const size_t at = IndexOf(door);
+    const size_t places = m_Limits.places[at];
+    const auto taken = [this, at] { return m_Open[at] - m_ShutDown[at]; };
+    if (taken() + KeptFree(places) >= places) MakeRoom(door);
+    // The server closes what was shut down, and takes up what it was handed, in a moment, unless it is very busy.
+    const Clock::time_point deadline = now + kLongestWaitForRoom;
+    while (taken() >= places || m_Open[at] >= MostOpen(places)) {
+        if (taken() >= places) MakeRoom(door);
+        if (!IsMakingRoom(door) || m_Changed.wait_until(lock, deadline) == std::cv_status::timeout) return false;
+    }
     m_Visits[socket] = {.socket = socket, .door = door, .opened = now, .idleSince = now};
-    ++open;
+    ++m_Open[at];
     return true;
 }
 
@@ -47,6 +53,7 @@ Admission::Visit* Admission::Started(int socket) {
     const auto found = m_Visits.find(socket);
     if (found == m_Visits.end()) return nullptr;
     found->second.started = true;
+    m_Changed.notify_all();
     return &found->second;
 }
 
@@ -80,22 +87,18 @@ void Admission::Sweep() {
             if (now - at.opened > kLongestStart) Remove(at.socket);
         } else if (!at.busy && !at.shutDown &&
                    (now - at.idleSince >= m_Limits.idle || now - at.opened >= m_Limits.lifetime)) {
-            shutdown(at.socket, SHUT_RDWR);
-            at.shutDown = true;
+            ShutDown(at);
         }
     }
-}
-
-size_t Admission::Open(Door door) const {
-    const std::scoped_lock lock(m_Mutex);
-    return m_Open[IndexOf(door)];
 }
 
 void Admission::Remove(int socket) {
     const auto found = m_Visits.find(socket);
     if (found == m_Visits.end()) return;
     --m_Open[IndexOf(found->second.door)];
+    if (found->second.shutDown) --m_ShutDown[IndexOf(found->second.door)];
     m_Visits.erase(found);
+    m_Changed.notify_all();
 }
 
 void Admission::MakeRoom(Door door) {
@@ -104,9 +107,20 @@ void Admission::MakeRoom(Door door) {
         if (visit.door != door || !visit.started || visit.busy || visit.shutDown) continue;
         if (!idlest || visit.idleSince < idlest->idleSince) idlest = &visit;
     }
-    if (!idlest) return;
-    shutdown(idlest->socket, SHUT_RDWR);
-    idlest->shutDown = true;
+    if (idlest) ShutDown(*idlest);
+}
+
+bool Admission::IsMakingRoom(Door door) const {
+    return std::ranges::any_of(m_Visits, [door](const auto& entry) {
+        const Visit& visit = entry.second;
+        return visit.door == door && (visit.shutDown || !visit.started);
+    });
+}
+
+void Admission::ShutDown(Visit& visit) {
+    shutdown(visit.socket, SHUT_RDWR);
+    visit.shutDown = true;
+    ++m_ShutDown[IndexOf(visit.door)];
 }
 
 }  // namespace host

@@ -4,12 +4,14 @@
 //
 // A newcomer takes a free place. As the places fill up, the connection that has been idle longest is closed to keep
 // one free, so that clients which merely hold connections open cannot shut others out; and once every place is busy
-// with a request, a newcomer is turned away at once rather than left to wait. A connection is closed, too, once it has
+// with a request, a newcomer is turned away at once rather than left to wait. Letting one in waits at most a tenth of
+// a second, for room that is being made. A connection is closed, too, once it has
 // been idle for too long (which includes sending a request's head too slowly) or has been open for too long.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <unordered_map>
 
@@ -46,8 +48,8 @@ public:
 
     explicit Admission(const AdmissionLimits& limits) : m_Limits(limits) {}
 
-    // Whether the connection on this socket may come in. One that has is handed to the server, which reports it with
-    // Started, or with Forget if it could not take it after all.
+    // Whether the connection on this socket may come in. Each door wants a thread of its own for this. One that has is
+    // handed to the server, which reports it with Started, or with Forget if it could not take it after all.
     bool LetIn(int socket, Door door);
     void Forget(int socket);
 
@@ -61,16 +63,26 @@ public:
     // Closes the connections that have been idle, or open, for too long.
     void Sweep();
 
-    size_t Open(Door door) const;
+    // Of the places at a door, some are kept free: the connection that has been idle longest is closed as the last of
+    // them is taken. As many connections again may be open for a moment, while those shut down are still being closed.
+    static size_t KeptFree(size_t places);
+    static size_t MostOpen(size_t places) { return places + KeptFree(places); }
 
 private:
     void Remove(int socket);
     void MakeRoom(Door door);
+    // Whether a connection at that door is being closed, or may soon be idle enough to be.
+    bool IsMakingRoom(Door door) const;
+    void ShutDown(Visit& visit);
 
     const AdmissionLimits m_Limits;
-    mutable std::mutex m_Mutex;
+    std::mutex m_Mutex;
+    // Whenever a connection is taken up or closed.
+    std::condition_variable m_Changed;
     std::unordered_map<int, Visit> m_Visits;
     std::array<size_t, 2> m_Open{};
+    // Of those, the connections that were shut down and are yet to be closed.
+    std::array<size_t, 2> m_ShutDown{};
 };
 
 }  // namespace host

@@ -25,7 +25,8 @@ namespace {
 constexpr std::array<size_t, 2> kThreads = {2, 4};
 // The server takes at most this share of the process's file descriptors, whatever the settings say.
 constexpr rlim_t kShareOfDescriptors = 4;
-// What the threads' event queues and wake-ups, and the listening sockets, take besides the connections.
+// What the threads' event queues and wake-ups, the listening sockets and the accepting threads' wake-up take besides
+// the connections.
 constexpr size_t kDescriptorsOfItsOwn = 2 * (kThreads[0] + kThreads[1]) + 3;
 // Of memory for each connection; it bounds the head of a request at about half.
 constexpr size_t kConnectionMemory = 32 * 1024;
@@ -82,14 +83,21 @@ size_t AtLeastOne(int count) {
     return static_cast<size_t>(std::max(count, 1));
 }
 
+// The most places that fit into so many descriptors.
+size_t PlacesWithin(size_t descriptors) {
+    size_t places = 1;
+    while (Admission::MostOpen(places + 1) <= descriptors) ++places;
+    return places;
+}
+
 // The settings, within the share of descriptors. The game's places come first.
 AdmissionLimits LimitsOf(const HostSettings::WebServer& settings) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     const size_t share = files.rlim_cur / kShareOfDescriptors;
-    const size_t budget = std::max<size_t>(share, kDescriptorsOfItsOwn + 2) - kDescriptorsOfItsOwn;
-    const size_t game = std::min(AtLeastOne(settings.gameConnections), budget / 2);
-    const size_t others = std::min(AtLeastOne(settings.connections), budget - game);
+    const size_t budget = std::max<size_t>(share, kDescriptorsOfItsOwn + 4) - kDescriptorsOfItsOwn;
+    const size_t game = std::min(AtLeastOne(settings.gameConnections), PlacesWithin(budget / 2));
+    const size_t others = std::min(AtLeastOne(settings.connections), PlacesWithin(budget - Admission::MostOpen(game)));
     return {.places = {game, others},
             .idle = std::chrono::seconds(AtLeastOne(settings.idleSeconds)),
             .lifetime = std::chrono::seconds(AtLeastOne(settings.connectionSeconds)),
@@ -110,10 +118,10 @@ public:
           m_Limits(limits) {}
 
     ~Http() {
-        if (m_Thread.joinable()) {
-            const uint64_t one = 1;
-            if (write(m_Wake.Get(), &one, sizeof one) < 0) engine::log::Warning("The local web server hangs on");
-            m_Thread.join();
+        const uint64_t one = 1;
+        if (write(m_Wake.Get(), &one, sizeof one) < 0) engine::log::Warning("The local web server hangs on");
+        for (std::thread& thread : m_Accepting) {
+            if (thread.joinable()) thread.join();
         }
         for (auto& daemons : m_Daemons) {
             for (MHD_Daemon* daemon : daemons) Mhd().stop_daemon(daemon);
@@ -126,7 +134,8 @@ public:
         for (const Door door : {Door::kGame, Door::kOthers}) {
             for (size_t i = 0; i < kThreads[Index(door)]; ++i) m_Daemons[Index(door)].push_back(StartDaemon(door));
         }
-        m_Thread = std::thread([this] { Accept(); });
+        for (const Door door : {Door::kGame, Door::kOthers})
+            m_Accepting[Index(door)] = std::thread([this, door] { Accept(door); });
     }
 
 private:
@@ -146,21 +155,19 @@ private:
         return daemon;
     }
 
-    // Takes every connection that waits, sweeps now and then, and ends when woken.
-    void Accept() {
-        std::array<pollfd, 3> watched{{{.fd = m_Listeners[0].Get(), .events = POLLIN},
-                                       {.fd = m_Listeners[1].Get(), .events = POLLIN},
-                                       {.fd = m_Wake.Get(), .events = POLLIN}}};
+    // Takes every connection that waits at the door, sweeps now and then, and ends when woken. A door has a thread of
+    // its own, so that one does not wait while room is made at the other.
+    void Accept(Door door) {
+        std::array<pollfd, 2> watched{
+            {{.fd = m_Listeners[Index(door)].Get(), .events = POLLIN}, {.fd = m_Wake.Get(), .events = POLLIN}}};
         while (true) {
             if (poll(watched.data(), watched.size(), kSweepMilliseconds) < 0 && errno != EINTR) {
                 engine::log::Warning("The local web server stopped accepting connections: {}", std::strerror(errno));
                 return;
             }
-            if (watched[2].revents) return;
-            for (const Door door : {Door::kGame, Door::kOthers}) {
-                if (watched[Index(door)].revents) TakeAll(door);
-            }
-            m_Admission.Sweep();
+            if (watched[1].revents) return;
+            if (watched[0].revents) TakeAll(door);
+            if (door == Door::kOthers) m_Admission.Sweep();
         }
     }
 
@@ -171,9 +178,10 @@ private:
             const int connection = accept4(m_Listeners[Index(door)].Get(), reinterpret_cast<sockaddr*>(&address), &size,
                                            SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0) {
-                if (IsShortOfResources(errno)) std::this_thread::sleep_for(kPauseWhenShort);
-                if (errno != EINTR && errno != ECONNABORTED) return;
-                continue;
+                const int error = errno;
+                if (error == EINTR || error == ECONNABORTED) continue;
+                if (IsShortOfResources(error)) std::this_thread::sleep_for(kPauseWhenShort);
+                return;
             }
             if (!m_Admission.LetIn(connection, door)) {
                 close(connection);
@@ -257,7 +265,7 @@ private:
     Handler m_Handler;
     std::array<std::vector<MHD_Daemon*>, 2> m_Daemons;
     std::array<size_t, 2> m_Next{};
-    std::thread m_Thread;
+    std::array<std::thread, 2> m_Accepting;
 };
 
 LocalServer::LocalServer(const std::string& interfaceAddress, const HostSettings::WebServer& limits) {

@@ -1,7 +1,7 @@
 # Every library comes from the system; packages.txt names them for Debian. Most are shared objects. Each one costs the
 # game time at start, before its first frame, so those that it would load for little are compiled in or linked from
-# Debian's static archives instead, and libcurl, libzip and SDL_mixer are loaded when they are first needed (see
-# engine/platform/shared_library.h).
+# Debian's static archives instead, and libcurl, libzip, SDL_mixer and libmicrohttpd are loaded when they are first
+# needed (see engine/platform/shared_library.h).
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
@@ -28,6 +28,8 @@ set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 # The game takes only its header, and loads the library with the first archive.
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+# The host takes only its header, and loads the library for its web server once the first frame is up.
+pkg_check_modules(MICROHTTPD REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 find_package(CLI11 REQUIRED)
 # Compiled into the program, as the library is by default; Debian's own target would load it as a shared object.

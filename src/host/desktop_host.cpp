@@ -1,5 +1,7 @@
 #include "host/desktop_host.h"
 
+#include "engine/base/worker_pool.h"
+#include "engine/services.h"
 #include "host/consent.h"
 #include "host/device.h"
 #include "host/event_log.h"
@@ -21,8 +23,9 @@ namespace host {
 struct DesktopHost::Services {
     explicit Services(const HostOptions& given) : options(given) {}
 
-    std::string OwnUnless(const std::string& given, std::string_view path = "") const {
-        return given.empty() ? web.AddressOf(path) : given;
+    std::string OwnUnless(const std::string& given) const { return given.empty() ? web.AddressOf() : given; }
+    std::string PageUnless(const std::string& given, std::string_view path) const {
+        return given.empty() ? web.PublicAddressOf(path) : given;
     }
 
     const HostOptions options;
@@ -30,7 +33,7 @@ struct DesktopHost::Services {
     WebServices web{context.settings, *options.clock, options.contentFolder, options.interfaceAddress};
     BundleShelf shelf{options.contentFolder, OwnUnless(options.contentAddress)};
 
-    Device device{context, OwnUnless(options.socialPage, kAboutPage)};
+    Device device{context, PageUnless(options.socialPage, kAboutPage)};
     LifeCycle lifeCycle{context};
     Updates updates{context};
     Consent consent{context};
@@ -44,6 +47,7 @@ struct DesktopHost::Services {
     NewsFeed newsFeed{context};
     PrizeSlot prizeSlot{context};
     DeveloperPanel developerPanel{context, store};
+    bool serverStarting = false;
 };
 
 DesktopHost::DesktopHost(const HostOptions& options) : m_Services(std::make_unique<Services>(options)) {}
@@ -55,15 +59,15 @@ std::string DesktopHost::ServerAddress() const {
 }
 
 std::string DesktopHost::PrivacyPage() const {
-    return m_Services->web.AddressOf(kPrivacyPage);
+    return m_Services->web.PublicAddressOf(kPrivacyPage);
 }
 
 std::string DesktopHost::TermsPage() const {
-    return m_Services->web.AddressOf(kTermsPage);
+    return m_Services->web.PublicAddressOf(kTermsPage);
 }
 
 std::string DesktopHost::AboutPage() const {
-    return m_Services->web.AddressOf(kAboutPage);
+    return m_Services->web.PublicAddressOf(kAboutPage);
 }
 
 engine::HostValue DesktopHost::OnCall(const engine::HostCall& call) {
@@ -71,6 +75,9 @@ engine::HostValue DesktopHost::OnCall(const engine::HostCall& call) {
 }
 
 void DesktopHost::OnUpdate() {
+    // The engine's workers begin once the first frame is up, and loading the server's library should not hold that up.
+    if (!std::exchange(m_Services->serverStarting, true))
+        engine::GetWorkers().Post([&web = m_Services->web] { web.Start(); });
     m_Services->context.panels.Update();
     m_Services->context.board.Update();
 }

@@ -31,7 +31,8 @@ public:
     explicit DesktopHost(const HostOptions& options);
     ~DesktopHost() override;
 
-    // Addresses on the host's own server, which differ from run to run. All are empty when it could not start.
+    // Addresses on the host's own server, which differ from run to run. All are empty when it could not start. The
+    // server's address is for the game alone, and the pages' are for the browser.
     std::string ServerAddress() const;
     std::string PrivacyPage() const;
     std::string TermsPage() const;

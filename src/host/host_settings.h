@@ -40,6 +40,17 @@ struct HostSettings {
     } ab;
 
     std::map<std::string, RedeemCode> redeemCodes;
+
+    // What the local web server grants its clients. Other programs share the connections; the game has places of its
+    // own.
+    struct WebServer {
+        int connections = 48;
+        int gameConnections = 8;
+        // Also the most that the whole head of a request may take to arrive.
+        int idleSeconds = 5;
+        int requestsPerConnection = 100;
+        int connectionSeconds = 60;
+    } webServer;
 };
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include "engine/storage/file_descriptor.h"
 #include "engine/storage/files.h"
 #include "host/host_test.h"
+#include "host/raw_client.h"
 #include "support/host_steps.h"
 
 namespace host {
@@ -98,6 +99,40 @@ TEST_F(HostWeb, ServesItsPacksAndPagesAndNothingElse) {
         EXPECT_EQ(Get(path).status, 404) << path;
     // A NUL could cut the name short where it is used as a C string; such a path never reaches the pages.
     EXPECT_EQ(Get("/pages/privacy.html%00.css").status, 400);
+}
+
+// Through the port that other programs reach, with requests that no library has tidied up on the way.
+TEST_F(HostWeb, LeadsNoPathOutOfTheContentFolder) {
+    StartHost();
+    RawClient client(OriginOf(m_DesktopHost->PrivacyPage()));
+    for (const char* target : {"/pages/../levels/1000.zip", "/pages/%2e%2e/levels/1000.zip",
+                               "/pages/%2E%2E%2Flevels%2F1000.zip", "/pages/..%5clevels%5c1000.zip",
+                               "/levels/..\\levels\\1000.zip", "//pages/privacy.html", "/pages/privacy.html/"}) {
+        client.Say(GetRequest(target));
+        EXPECT_EQ(client.Hear().status, 404) << target;
+    }
+    client.Say(GetRequest("/pages/privacy.html%00.css"));
+    EXPECT_EQ(client.Hear().status, 400);
+}
+
+TEST_F(HostWeb, FollowsASymbolicLinkOnlyWhereItStaysInTheContentFolder) {
+    const std::filesystem::path content = m_Folder / "content";
+    std::filesystem::create_directories(content / "pages");
+    std::filesystem::create_directories(m_Folder / "elsewhere");
+    for (const auto& file : {content / "pages/page.html", m_Folder / "secret.html", m_Folder / "elsewhere/1000.zip"})
+        ASSERT_TRUE(engine::WriteFileAtomically(file, "<h1>"));
+    std::filesystem::create_symlink("page.html", content / "pages/inside.html");
+    std::filesystem::create_symlink(m_Folder / "secret.html", content / "pages/outside.html");
+    std::filesystem::create_symlink("../../secret.html", content / "pages/up.html");
+    std::filesystem::create_directory_symlink(m_Folder / "elsewhere", content / "levels");
+    m_HostOptions.contentFolder = content;
+    StartHost();
+    for (const auto& [path, status] : {std::pair{"/pages/page.html", 200},
+                                       {"/pages/inside.html", 200},
+                                       {"/pages/outside.html", 404},
+                                       {"/pages/up.html", 404},
+                                       {"/levels/1000.zip", 404}})
+        EXPECT_EQ(Get(path).status, status) << path;
 }
 
 TEST_F(HostWeb, BundlesComeFromTheContentAddressWhenOneIsGiven) {

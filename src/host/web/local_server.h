@@ -1,17 +1,22 @@
-// A web server on a free port of this machine. Making it only takes the port, so its address is known at once;
-// requests wait until Start has brought up its thread. Ending it hangs up on every client instead of waiting.
+// A web server on two free ports of this machine: one for the game's own requests, and one for everyone else, such as
+// the browser that shows the game's pages. Making it only takes the ports, so both addresses are known at once;
+// connections wait until Start has loaded the server library and brought up its threads, which is best left until the
+// game's first frame is up. Ending it hangs up on every client instead of waiting.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
+
+#include "host/host_settings.h"
 
 namespace host {
 
 struct Reply {
     static constexpr int kOk = 200;
+    static constexpr int kBadRequest = 400;
     static constexpr int kNotFound = 404;
     static constexpr int kUnavailable = 503;
 
@@ -24,22 +29,27 @@ struct Reply {
 
 class LocalServer {
 public:
-    // Answers a GET of the decoded path, without its query. It runs on several threads at once.
+    // Answers a GET or a HEAD of the decoded path, without its query. It runs on several threads at once.
     using Handler = std::function<Reply(std::string_view path)>;
 
-    explicit LocalServer(const std::string& interfaceAddress);
+    LocalServer(const std::string& interfaceAddress, const HostSettings::WebServer& limits);
     ~LocalServer();
 
-    // As in "http://127.0.0.1:40123"; empty when no port could be had.
+    // As in "http://127.0.0.1:40123"; empty when no port could be had. The first is for the game alone.
     const std::string& Address() const { return m_Address; }
+    const std::string& PublicAddress() const { return m_PublicAddress; }
+
+    // Takes effect once; may be called on any thread. Loading the library takes a few milliseconds.
     void Start(Handler handler);
 
 private:
     class Http;
 
+    std::mutex m_Mutex;
     std::unique_ptr<Http> m_Http;
+    bool m_Started = false;
     std::string m_Address;
-    std::thread m_Thread;
+    std::string m_PublicAddress;
 };
 
 }  // namespace host

@@ -36,12 +36,18 @@ WebServices::WebServices(const HostSettings& settings, const engine::Clock& cloc
       m_Clock(clock),
       m_ContentFolder(std::move(contentFolder)),
       m_Dictionary(settings.wordNetFolder),
-      m_Server(interfaceAddress) {
+      m_Server(interfaceAddress, settings.webServer) {}
+
+void WebServices::Start() {
     m_Server.Start([this](std::string_view path) { return Answer(path); });
 }
 
 std::string WebServices::AddressOf(std::string_view path) const {
     return m_Server.Address().empty() ? "" : m_Server.Address() + std::string(path);
+}
+
+std::string WebServices::PublicAddressOf(std::string_view path) const {
+    return m_Server.PublicAddress().empty() ? "" : m_Server.PublicAddress() + std::string(path);
 }
 
 Reply WebServices::Answer(std::string_view path) {
@@ -58,10 +64,22 @@ Reply WebServices::ContentFile(std::string_view path) const {
     if (parts.size() != 3 || !parts[0].empty() || !engine::IsPlainFileName(parts[2])) return {};
     for (const ServedFiles& served : kServedFiles) {
         if (parts[1] != served.folder || !parts[2].ends_with(served.extension)) continue;
-        if (auto bytes = engine::ReadFile(m_ContentFolder / served.folder / parts[2]))
-            return {Reply::kOk, served.contentType, std::move(*bytes)};
+        const std::optional<std::filesystem::path> file = WithinContent(m_ContentFolder / served.folder / parts[2]);
+        if (!file) continue;
+        if (auto bytes = engine::ReadFile(*file)) return {Reply::kOk, served.contentType, std::move(*bytes)};
     }
     return {};
+}
+
+// Where the path leads once every symbolic link is followed, as long as that is still within the content folder.
+std::optional<std::filesystem::path> WebServices::WithinContent(const std::filesystem::path& path) const {
+    std::error_code failed;
+    const std::filesystem::path root = std::filesystem::canonical(m_ContentFolder, failed);
+    if (failed) return std::nullopt;
+    const std::filesystem::path target = std::filesystem::canonical(path, failed);
+    if (failed || std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first != root.end())
+        return std::nullopt;
+    return target;
 }
 
 }  // namespace host

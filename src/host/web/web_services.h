@@ -1,8 +1,9 @@
 // Everything that the game fetches over HTTP, served from this machine: the time, the newest version, bundles, the
-// dictionary and a few pages. No other file can be reached.
+// dictionary and a few pages. No other file can be reached, not even through a symbolic link.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/base/clock.h"
@@ -22,12 +23,18 @@ public:
     WebServices(const HostSettings& settings, const engine::Clock& clock, std::filesystem::path contentFolder,
                 const std::string& interfaceAddress);
 
-    // Empty when the server could not start.
+    // Serves from now on: best once the game's first frame is up. Takes effect once, on any thread.
+    void Start();
+
+    // On the game's own port, and on the one for other programs such as the browser. Empty when the server could not
+    // take its ports.
     std::string AddressOf(std::string_view path = "") const;
+    std::string PublicAddressOf(std::string_view path) const;
 
 private:
     Reply Answer(std::string_view path);
     Reply ContentFile(std::string_view path) const;
+    std::optional<std::filesystem::path> WithinContent(const std::filesystem::path& path) const;
 
     const HostSettings& m_Settings;
     const engine::Clock& m_Clock;

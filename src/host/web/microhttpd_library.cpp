@@ -1,0 +1,22 @@
+#include "host/web/microhttpd_library.h"
+
+namespace host {
+
+const MicrohttpdLibrary& MicrohttpdLibrary::Get() {
+    // One that failed to load is tried again with the next call.
+    static const MicrohttpdLibrary library;
+    return library;
+}
+
+MicrohttpdLibrary::MicrohttpdLibrary() : m_Library("libmicrohttpd.so.12", "libmicrohttpd12") {
+    m_Library.Bind(start_daemon, "MHD_start_daemon");
+    m_Library.Bind(stop_daemon, "MHD_stop_daemon");
+    m_Library.Bind(add_connection, "MHD_add_connection");
+    m_Library.Bind(get_connection_info, "MHD_get_connection_info");
+    m_Library.Bind(create_response_from_buffer, "MHD_create_response_from_buffer_with_free_callback_cls");
+    m_Library.Bind(add_response_header, "MHD_add_response_header");
+    m_Library.Bind(queue_response, "MHD_queue_response");
+    m_Library.Bind(destroy_response, "MHD_destroy_response");
+}
+
+}  // namespace host

@@ -1,6 +1,7 @@
 // The catalogue: how it is built from the sheet and the packs.
 #include "levels/level_manager.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "engine/storage/files.h"
 
@@ -56,7 +57,7 @@ void LevelManager::LoadLevels(const Json& rows) {
                                    .parentIndex = chapter->index,
                                    .parent = chapter,
                                    .id = LevelCount(),
-                                   .coin = JsonInt(row, KeyDef::CFG_LEVEL_COIN),
+                                   .coin = OutsideCounts::Coins(JsonInt(row, KeyDef::CFG_LEVEL_COIN)),
                                    .json = JsonText(row, KeyDef::CFG_LEVEL_JSON),
                                    .versionCode = JsonInt(row, KeyDef::CFG_LEVEL_VERSION_CODE),
                                    .fortello = JsonInt(row, KeyDef::CFG_LEVEL_FORTELLO) == 1,

@@ -115,6 +115,16 @@ TEST_F(Catalogue, PacksChainByPartAndThenByLandmark) {
     EXPECT_EQ(Levels().mTopLevelConfigs.back().name, "Lima");
 }
 
+TEST_F(Catalogue, APacksCoinsAreWithinTheWalletsRange) {
+    std::vector<Json> rows{LevelRow("Oslo", 1, 1), LevelRow("Oslo", 1, 2), LevelRow("Oslo", 1, 3)};
+    for (int i = 0; const int coin : {-500, 2'000'000'000, 40}) rows[i++]["coin"] = coin;
+    Install("1000", PackOf(rows));
+    Set("level_res_first_config_name", std::string("1000"));
+    Restart();
+    ASSERT_EQ(Levels().LevelCount(), kBuiltInLevels + 3);
+    for (int i = 0; const int coin : {0, 1'000'000, 40}) EXPECT_EQ(Level(kBuiltInLevels + i++).coin, coin);
+}
+
 // The download accepts whatever reads as a pack, and never fetches it again.
 TEST_F(Catalogue, APackWithAGapInItsNumbersDoesNotRead) {
     Start();

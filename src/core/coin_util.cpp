@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/game_main.h"
 #include "core/key_def.h"
+#include "core/outside_counts.h"
 #include "core/resource_def.h"
 #include "core/scene_util.h"
 #include "core/ui/ui_animation_manager.h"
@@ -20,7 +21,7 @@ constexpr Vec2 kLaunchOffset{0, 1};
 
 // Owed coins are paid as far as the cap allows.
 void CreditUpToCap(int owed) {
-    AddCoin(std::clamp(owed, 0, std::max(KeyDef::GD_MAX_COINS - GetCoins(), 0)), false, {});
+    AddCoin(OutsideCounts::CoinsRoom(owed), false, {});
 }
 
 }  // namespace

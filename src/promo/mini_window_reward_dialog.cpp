@@ -1,5 +1,6 @@
 #include "promo/mini_window_reward_dialog.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "promo/add_dialog.h"
 #include "store/ad_manager.h"
@@ -22,7 +23,7 @@ MiniWindowRewardDialog* MiniWindowRewardDialog::ShowMiniWindowRewardDialog(GameM
     auto* dialog = AddDialog<MiniWindowRewardDialog>(gameMain, ResourceDef::MINI_WINDOW, "MiniWindowRewardDialog");
     if (!dialog) return nullptr;
     dialog->OnDialogClose = std::move(onDialogClose);
-    dialog->SetCoins(SaneCount(coinNum));
+    dialog->SetCoins(OutsideCounts::Coins(coinNum));
     dialog->mAnwser = answer;
     dialog->m_Info->SetText(answer.empty() ? "CONGRATULATIONS!" : "QUIZ ANSWER: " + answer);
     return dialog;

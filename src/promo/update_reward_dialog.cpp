@@ -1,5 +1,6 @@
 #include "promo/update_reward_dialog.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "store/ad_manager.h"
 #include "store/awing_coin_controller.h"
@@ -13,10 +14,10 @@ UpdateRewardDialog::UpdateRewardDialog()
 
 void UpdateRewardDialog::SetItem(const VersionInfo& info) {
     const Json reward = ParseJsonObject(info.extra).value_or(Json::object());
-    mCoinNum = SaneCount(JsonInt(reward, "coin"));
-    hintNum = SaneCount(JsonInt(reward, "hint"));
-    ANum = SaneCount(JsonInt(reward, "SuperA"));
-    BNum = SaneCount(JsonInt(reward, "SuperB"));
+    mCoinNum = OutsideCounts::Coins(JsonInt(reward, "coin"));
+    hintNum = OutsideCounts::Props(JsonInt(reward, "hint"));
+    ANum = OutsideCounts::Props(JsonInt(reward, "SuperA"));
+    BNum = OutsideCounts::Props(JsonInt(reward, "SuperB"));
     ShowCounts();
 }
 

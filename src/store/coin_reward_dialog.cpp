@@ -26,10 +26,6 @@ void CoinRewardDialog::OnShow() {
     m_CoinText->SetText(std::to_string(CoinUtil::GetCoins()));
 }
 
-int CoinRewardDialog::SaneCount(int count) {
-    return std::clamp(count, 0, KeyDef::GD_MAX_COINS);
-}
-
 void CoinRewardDialog::WatchVideo() {
     if (isGetReawrdFinish) return;
     AdManager::Instance()->WatchVideo(m_VideoEntrance, GameData::GetInstance().GetInt(KeyDef::GD_UNLOCKED_LEVEL_ID));

@@ -17,9 +17,6 @@ protected:
     // The dialog's VIDEO_ENTRANCE and AWING_COIN_LAYER numbers.
     CoinRewardDialog(int videoEntrance, int coinLayer);
 
-    // For counts that come from outside: never a debt, and small enough to be doubled.
-    static int SaneCount(int count);
-
     void OnCreate() override;
 
     void WatchVideo();

@@ -49,30 +49,28 @@ TEST_F(CrosswordProps, TheSuperHintShowsALetterOfEveryUnsolvedWordAndIsFreeTheFi
 
 // A hint is saved as it is paid for, though its cells show only when its effect arrives.
 TEST_F(CrosswordProps, PaidHintsOutliveAGameEndedBeforeTheyShow) {
+    // The game ends in the frame after the payment.
+    const auto endOnceThat = [this](const std::function<bool()>& paid) {
+        WaitUntil(paid);
+        Step();
+        Restart();
+        support::ReachHome(*this);
+        support::TapTo(*this, "play", "Crossword");
+        Wait(1);
+    };
     support::StartLevel(*this, kLevel);
     Set("super_prop_unlock", 1);
     Set("coins", 1000);
     Tap("special_hint");
     Wait(1);
     TapCell({0, 2});
-    // The game ends in the frame after the payment.
     Tap("btn_confirm");
-    WaitUntil([this] { return GetInt("coins") == 800; });
-    Step();
-    Restart();
-    support::ReachHome(*this);
-    support::TapTo(*this, "play", "Crossword");
-    Wait(1);
+    endOnceThat([this] { return GetInt("coins") == 800; });
     EXPECT_EQ(GetInt("coins"), 800);
     EXPECT_EQ(Grid(), "..a.|..|....|.");
 
     Tap("super_hint");
-    WaitUntil([this] { return GetInt("has_first_superhint") == 1; });
-    Step();
-    Restart();
-    support::ReachHome(*this);
-    support::TapTo(*this, "play", "Crossword");
-    Wait(1);
+    endOnceThat([this] { return GetInt("has_first_superhint") == 1; });
     EXPECT_EQ(Board().CountCells(LetterState::Hint), 1 + std::ssize(Board().Words()));
 }
 

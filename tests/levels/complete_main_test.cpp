@@ -36,6 +36,14 @@ protected:
         Wait(1.5);
         return Top();
     }
+    // Until the video's coins set out.
+    void WatchTheBonusVideo(int levelId) {
+        support::MakeVideoReady(*this);
+        Open(levelId);
+        Wait(3);
+        Tap("btn_collect");
+        support::FinishVideo(*this);
+    }
     void AllowRating() {
         Answer("hasMarket", true);
         Answer("hasNetwork", true);
@@ -79,11 +87,7 @@ TEST_F(LevelComplete, AResultThatOvertakesTheScreenIsStillShown) {
 
 TEST_F(LevelComplete, LeavingWhileTheBonusFliesIsNotUndone) {
     ReachHomeAfter(3);
-    support::MakeVideoReady(*this);
-    Open(3);
-    Wait(3);
-    Tap("btn_collect");
-    support::FinishVideo(*this);
+    WatchTheBonusVideo(3);
     GameMain::Instance()->PushLayer("Home");
     Wait(3);
     EXPECT_EQ(Top(), "Home");
@@ -92,11 +96,7 @@ TEST_F(LevelComplete, LeavingWhileTheBonusFliesIsNotUndone) {
 
 TEST_F(LevelComplete, AVideoDoublesTheCoinsOnceAndTheyOutliveAGameEndedWhileTheyFly) {
     ReachHomeAfter(3);
-    support::MakeVideoReady(*this);
-    Open(3);
-    Wait(3);
-    Tap("btn_collect");
-    support::FinishVideo(*this);
+    WatchTheBonusVideo(3);
     EXPECT_FALSE(IsVisible("btn_collect"));
     // The host tells of the same video once more.
     Send("AdManager", "HandleMessage", HostMessage{MsgCode::MSG_NOTIFY_TO_HOLVEN_REWARDED_VIDEO_FINISHED}.ToJson());
@@ -104,11 +104,7 @@ TEST_F(LevelComplete, AVideoDoublesTheCoinsOnceAndTheyOutliveAGameEndedWhileThey
     EXPECT_EQ(GetInt("coins"), 125 + 25 + 25);
 
     // The next chapter's end offers the video again.
-    support::MakeVideoReady(*this);
-    Open(9);
-    Wait(3);
-    Tap("btn_collect");
-    support::FinishVideo(*this);
+    WatchTheBonusVideo(9);
     Step(2);
     Restart();
     support::ReachHome(*this);

@@ -18,6 +18,7 @@
 #include "promo/promotional_gift.h"
 #include "promo/version_update_notify.h"
 #include "store/ad_manager.h"
+#include "store/piggy_bank.h"
 
 namespace lexivo {
 namespace {
@@ -73,6 +74,7 @@ void GameMain::OnStart() {
 void GameMain::Preload() {
     LevelManager::Instance()->InitLevels();
     CoinUtil::PayCoinsInFlight();
+    PiggyBank::BankAwaitedPoints();
     if (PlayerGuide::HasNewPlayerGuideShown())
         AppUtils::SendHostMessage(MsgCode::MSG_REQUEST_LEVEL_RES_CONFIG, 0, 0, "");
     GameDataUpdater::CheckGameDataVersionUpdate();

@@ -207,6 +207,9 @@ inline constexpr char GD_PIGGY_BANK_COINS[] = "piggy_bank_coin";
 inline constexpr char GD_PIGGY_BANK_HAS_BUY_ONCE[] = "piggy_bank_has_buy_once";
 inline constexpr char GD_PIGGY_BANK_GET_REWARD_COUNT[] = "piggy_bank_get_reward_count";
 inline constexpr char GD_TOTAL_SCORE[] = "total_score";
+// The level whose points the bank's dialog is to take, from the frame in which the level is recorded until it has
+// taken them; 0 when none is.
+inline constexpr char GD_PIGGY_BANK_AWAITED_LEVEL[] = "piggy_bank_awaited_level";
 
 // The promotional gift.
 inline constexpr char GD_LAST_PROMOTIONAL_GIFT_BUY_NAME[] = "last_promotional_gift_last_buy_name";

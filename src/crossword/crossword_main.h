@@ -136,6 +136,8 @@ private:
     void ShowBrokenPuzzle(std::string_view fault);
     void Resume(ResumeKeys keys);
     void PayLevelScore(bool firstCompletion, bool wasUnlockedLevel);
+    // Whether the piggy bank follows the level just completed.
+    bool OpensPiggyBank(bool firstCompletion) const;
     Routine LeaveCompletedLevel(bool firstCompletion, std::string words);
     void ShowEventComplete();
     void RecordEventScore();

@@ -3,6 +3,7 @@
 #include "crossword/crossword_main.h"
 #include "crossword/crossword_panel.h"
 #include "modes/tournament/weekend_event_manager.h"
+#include "store/piggy_bank.h"
 
 namespace lexivo {
 namespace {
@@ -30,6 +31,7 @@ void CrosswordMain::OnPuzzleCompleted() {
     }
     Report(m_IsOnWeekendEvent ? StatCode::WORD_WEEK_CROSS : StatCode::WORD_LEVEL_CROSS, m_Panel->cross);
     PayLevelScore(firstCompletion, wasUnlockedLevel);
+    if (OpensPiggyBank(firstCompletion)) PiggyBank::AwaitLevelPoints(mCurrentLevelId);
     if (m_IsOnWeekendEvent) {
         data.SetInt(KeyDef::GD_WEEKEND_EVENT_LEVEL_FINISH, mCurrentLevelId + 1);
         data.AddInt(KeyDef::GD_WEEKEND_EVENT_UNPAID_COINS, kEventLevelCoins);
@@ -38,6 +40,10 @@ void CrosswordMain::OnPuzzleCompleted() {
         RecordEventScore();
     }
     StartRoutine(LeaveCompletedLevel(firstCompletion, words));
+}
+
+bool CrosswordMain::OpensPiggyBank(bool firstCompletion) const {
+    return !m_IsOnWeekendEvent && firstCompletion && mCurrentLevelId >= KeyDef::GD_PIGGY_BANK_START_LEVEL;
 }
 
 void CrosswordMain::PayLevelScore(bool firstCompletion, bool wasUnlockedLevel) {
@@ -60,7 +66,7 @@ Routine CrosswordMain::LeaveCompletedLevel(bool firstCompletion, std::string wor
         ShowEventComplete();
         co_return;
     }
-    if (firstCompletion && mCurrentLevelId >= KeyDef::GD_PIGGY_BANK_START_LEVEL) {
+    if (OpensPiggyBank(firstCompletion)) {
         Stack().PushLayer(LayerDef::DIALOG_PIGGY_BANK, Message::Obtain(MsgCode::MSG_PIGGY_BANK_START_EXCHANGE_COIN,
                                                                        m_Score, mCurrentLevelId, words));
     } else {

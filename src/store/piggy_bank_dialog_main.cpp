@@ -9,8 +9,6 @@
 namespace lexivo {
 namespace {
 
-constexpr int kPointsPerCoin = 4;
-
 // The show's timing, in seconds.
 constexpr double kOpeningPause = 0.1;
 constexpr float kStarFlight = 2;
@@ -84,21 +82,12 @@ bool PiggyBankDialogMain::HandleMessage(const Message& msg) {
 }
 
 void PiggyBankDialogMain::ChangeRate() {
-    m_Rate = kPointsPerCoin;
+    m_Rate = PiggyBank::kPointsPerCoin;
 }
 
 void PiggyBankDialogMain::UpdateScoreAndCoin() {
-    GameData& data = GameData::GetInstance();
-    AppUtils::Upload101WithTab(StatCode::WORD_COMBO_POINT, std::to_string(m_ScorePoints), mCurrentLevelId);
-    data.AddInt(KeyDef::GD_TOTAL_SCORE, m_ScorePoints);
-    AppUtils::Upload101WithTab(StatCode::WORD_COMBO_TOTAL, std::to_string(data.GetInt(KeyDef::GD_TOTAL_SCORE)),
-                               mCurrentLevelId);
-    data.SetInt(KeyDef::GD_CURRENT_SCORE, 0);
-
-    const int coins = m_TotalCoins + m_ScorePoints / m_Rate;
-    m_ExtraCoins = std::max(0, coins - KeyDef::GD_PIGGY_BANK_MAX_COINS);
+    m_ExtraCoins = PiggyBank::BankLevelPoints(m_ScorePoints, mCurrentLevelId, m_Rate);
     m_FullCoin->SetActive(m_TotalCoins == KeyDef::GD_PIGGY_BANK_MAX_COINS);
-    data.SetInt(KeyDef::GD_PIGGY_BANK_COINS, coins - m_ExtraCoins);
 }
 
 void PiggyBankDialogMain::UpdateCoinText() {

@@ -90,6 +90,34 @@ TEST_F(CrosswordJourney, AChaptersCoinsOutliveAGameEndedBeforeTheyArePaid) {
     EXPECT_EQ(TextOf("Crossword/Title/coin_bar/coin_text"), std::to_string(coins + kChapterCoins));
 }
 
+// A finished level's points reach the piggy bank and the total once, also when the game ends in the pause between the
+// last word and the bank's dialog, or while the dialog counts. 0 is a game that goes on.
+class PointsOfAFinishedLevel : public CrosswordTest, public testing::WithParamInterface<double> {};
+
+TEST_P(PointsOfAFinishedLevel, ReachTheBankOnceWheneverTheGameEnds) {
+    // What the tenth level pays in a game that goes on: its points, and a coin in the bank for every four.
+    constexpr int kPoints = 10;
+    constexpr int kBankCoins = 2;
+    support::StartLevel(*this, 9);
+    support::SpellBoard(*this);
+    if (const double end = GetParam(); end > 0) {
+        Wait(end);
+    } else {
+        support::PassPiggyBank(*this);
+    }
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        support::ReachHome(*this);
+        support::TapTo(*this, "play", "Crossword");
+        EXPECT_EQ(GetInt("total_score"), kPoints);
+        EXPECT_EQ(GetInt("piggy_bank_coin"), kBankCoins);
+        EXPECT_EQ(GetInt("current_score"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndedAfterSeconds, PointsOfAFinishedLevel, testing::Values(0.3, 0.6, 1.0, 1.4, 3.0, 0.0));
+
 TEST_F(CrosswordJourney, ANewVersionOfALevelStartsItAfresh) {
     support::StartLevel(*this, 10);
     SpellAll({"read", "era"});

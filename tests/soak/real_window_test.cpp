@@ -5,6 +5,7 @@
 #include <thread>
 #include <tuple>
 
+#include "crossword/crossword_panel.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -366,8 +367,22 @@ protected:
         EXPECT_EQ(GetInt("daily_challenge_unpaid_chest_coins"), 0);
     }
 
+    void LearnWords() {
+        for (const lexivo::WordItem& slot : FindComponent<lexivo::CrosswordPanel>().Words())
+            m_Words.push_back(slot.mWord);
+    }
+    void SwipeWords() const {
+        for (const std::string& word : m_Words) {
+            if (word != m_Words.front()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            SwipeWord(word);
+        }
+    }
+
+    const Expected::Entries& AtTheKill() const { return m_AtTheKill; }
+
     Vec2 m_Point{0};
     std::vector<std::pair<char, Vec2>> m_Wheel;
+    std::vector<std::string> m_Words;
 
 private:
     const support::TempFolder m_JournalFolder;
@@ -388,6 +403,31 @@ TEST_F(RealWindowCoinsInFlight, TheSpecialWordsCoinsOutliveAKill) {
                Until(CoinsFly, [this] { SwipeWord("stop"); });
     }));
     ExpectPaidInFull(kBalance + 4);
+}
+
+// The tenth level's points are the piggy bank's once the level is recorded, though the bank opens only a moment later.
+// The next level starts the running score afresh.
+TEST_F(RealWindowCoinsInFlight, ALevelsPointsReachThePiggyBankAfterAKillBeforeItOpens) {
+    support::PrepareLevel(*this, 9);
+    Learn([this] {
+        LearnPlay();
+        support::OpenLevel(*this, 9);
+        LearnWheel();
+        LearnWords();
+    });
+    ASSERT_TRUE(KillWhen([this] {
+        return Until(Holds("last_level_id", 9), [this] { Swipe({{m_Play}}); }) &&
+               Until(
+                   Holds("unlocked_level_id", 10), [this] { SwipeWords(); }, std::chrono::seconds(4));
+    }));
+    const int points = IntOf(AtTheKill(), "current_score");
+    ASSERT_GT(points, 0);
+    EXPECT_EQ(IntOf(AtTheKill(), "total_score"), 0) << "the kill came after the bank had taken the points";
+    support::ReachHome(*this);
+    support::TapTo(*this, "play", "Crossword");
+    EXPECT_EQ(GetInt("total_score"), points);
+    EXPECT_EQ(GetInt("piggy_bank_coin"), points / 4);
+    EXPECT_EQ(GetInt("current_score"), 0);
 }
 
 // A day won whose star is yet to reach the bar: the third star, and so the first chest, of 20 coins.
@@ -439,12 +479,8 @@ TEST_F(RealWindowCoinsInFlight, AVideosCoinsOnTheLevelCompleteScreenOutliveAKill
         WaitFor("btn_collect");
         m_Point = See("btn_collect").center;
     });
-    const auto solve = [&] {
-        for (const char* word : kWords) {
-            SwipeWord(word);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-    };
+    m_Words.assign(kWords.begin(), kWords.end());
+    const auto solve = [this] { SwipeWords(); };
     // The level's own coins have landed.
     const auto landed = [](const Expected::Entries& saved) {
         return IntOf(saved, "last_got_chapter_coin_level") == 3 && !CoinsFly(saved);

@@ -82,7 +82,7 @@ std::vector<std::string> PassGuides(playtest::Player& player) {
     return ObeyOpenGuides(player);
 }
 
-void SolveLevel(playtest::Player& player) {
+void SpellBoard(playtest::Player& player) {
     PassGuides(player);
     const CrosswordPanel& board = player.FindComponent<CrosswordPanel>();
     for (const lexivo::WordItem& slot : board.Words()) {
@@ -91,6 +91,10 @@ void SolveLevel(playtest::Player& player) {
         ObeyOpenGuides(player);
         player.Spell(slot.mWord);
     }
+}
+
+void SolveLevel(playtest::Player& player) {
+    SpellBoard(player);
     player.WaitUntil([&] {
         ObeyOpenGuides(player);
         return !IsPlaying(player.Top());

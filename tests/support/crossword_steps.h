@@ -22,8 +22,10 @@ void OpenLevel(playtest::Player& player, int levelId);
 // of the guides that it met.
 std::vector<std::string> PassGuides(playtest::Player& player);
 
-// Gets past the guides, spells the board's words in the order of its slots until it is full, and waits until the layer
-// that follows the level takes clicks.
+// Gets past the guides, and spells the board's words in the order of its slots until it is full.
+void SpellBoard(playtest::Player& player);
+
+// SpellBoard, and then waits until the layer that follows the level takes clicks.
 void SolveLevel(playtest::Player& player);
 
 }  // namespace support

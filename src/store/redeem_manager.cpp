@@ -26,10 +26,14 @@ void RedeemManager::CheckCode(const std::string& code) {
 void RedeemManager::OnRedeemCodeChecked(const std::string& msgString) {
     const std::optional<Message> msg = Message::Obtain(msgString);
     if (!msg || msg->what != MsgCode::MSG_RESULT_CHECK_REDEEM_CODE) return;
-    if (!mCodes.empty()) {
-        mCode = std::move(mCodes.front());
-        mCodes.pop_front();
+    // Each code sent has one answer. One more, a repeated answer say, is for no code and grants nothing.
+    if (mCodes.empty()) {
+        engine::log::Warning("Ignored a redeem answer for no code (accepted {}, {} bytes)", msg->arg1 != 0,
+                             msg->extra.size());
+        return;
     }
+    mCode = std::move(mCodes.front());
+    mCodes.pop_front();
     const bool accepted = msg->arg1 != 0;
     if (SupportMain* dialog = OpenDialog()) dialog->ShowAnswer(accepted, msg->extra);
     if (!accepted) return;

@@ -25,7 +25,8 @@ public:
     void Expose(Methods& methods) override;
 
 private:
-    // The codes sent and not yet answered, oldest first: the host answers them in turn.
+    // The codes sent and not yet answered, oldest first: the host answers them in turn, and an answer when none waits
+    // is for no code.
     std::deque<std::string> mCodes;
     // The code of the answer being read.
     std::string mCode;

@@ -2,6 +2,7 @@
 
 #include "core/game_main.h"
 #include "engine/ui/input_field.h"
+#include "store/redeem_manager.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
 
@@ -104,13 +105,15 @@ TEST_F(RedeemCodes, CoinsRedeemedElsewhereArePaidOnReachingTheLevelList) {
 
 TEST_F(RedeemCodes, AnAnswerThatComesAfterItsDialogHasClosedStillPays) {
     support::ReachHome(*this);
-    Submit("GIFT");
-    WaitFor("RequestDialog");
-    for (int i = 0; i < 4 && Top() != "Home"; ++i) {
-        Back();
-        Wait(1);
+    for (const char* code : {"OLD", "GIFT"}) {
+        Submit(code);
+        WaitFor("RequestDialog");
+        for (int i = 0; i < 4 && Top() != "Home"; ++i) {
+            Back();
+            Wait(1);
+        }
+        ASSERT_EQ(Top(), "Home");
     }
-    ASSERT_EQ(Top(), "Home");
     GameMain::Instance()->PushLayer("Settings");
     Reply(false, "EXPIRED");
     Reply(true, "coin/500");
@@ -143,9 +146,26 @@ TEST_F(RedeemCodes, EachLateAnswerIsToldOfUnderItsOwnCode) {
     EXPECT_EQ(GetInt("redeem_pending_coins"), 11);
 }
 
+// The host may repeat an answer, or send one that nobody asked for.
+TEST_F(RedeemCodes, EachCodeSentIsPaidOnceAndAnAnswerToNothingPaysNothing) {
+    Reply(true, "coin/500");
+    EXPECT_EQ(GetInt("redeem_pending_coins"), 0);
+    Submit("WELCOME");
+    WaitFor("RequestDialog");
+    for (int answer = 0; answer < 3; ++answer) Reply(true, "coin/500");
+    Reply(false, "EXPIRED");
+    EXPECT_EQ(GetInt("redeem_pending_coins"), 500);
+    EXPECT_THAT(SentStatistics("word_compensation"),
+                ElementsAre(support::Statistic{"word_compensation", "", "", "WELCOME"}));
+
+    CollectOnTheLevelList();
+    EXPECT_EQ(GetInt("coins"), 625);
+}
+
 TEST_F(RedeemCodes, CoinsGrantedWhileTheOfferIsOpenWaitForTheNextOne) {
     Set("redeem_pending_coins", 500);
     OfferPendingCoins();
+    RedeemManager::Instance().CheckCode("MORE");
     Reply(true, "coin/40");
     Tap("RedeemCoinDialog/panel/button_positive");
     Wait(1);

@@ -1,6 +1,7 @@
 #include "core/outside_counts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/game_data.h"
 #include "core/key_def.h"
@@ -23,6 +24,14 @@ int CoinsRoom(int64_t count) {
 int CreditCoins(int64_t count) {
     const int credit = CoinsRoom(count);
     GameData::GetInstance().AddInt(KeyDef::GD_COINS, credit);
+    return credit;
+}
+
+int CreditPurchase(int64_t count) {
+    GameData& data = GameData::GetInstance();
+    const int64_t balance = data.GetInt(KeyDef::GD_COINS);
+    const int credit = static_cast<int>(std::min<int64_t>(Coins(count), std::numeric_limits<int>::max() - balance));
+    data.SetInt(KeyDef::GD_COINS, static_cast<int>(balance + credit));
     return credit;
 }
 

@@ -54,7 +54,7 @@ void OnBuyPromotionalGift() {
     const PromotionalGift::Pack& gift = PromotionalGift::GetPack();
     GameData& data = GameData::GetInstance();
     if (gift.m_Remove) SetAdsRemoved(true);
-    OutsideCounts::CreditCoins(gift.m_CoinAdd);
+    OutsideCounts::CreditPurchase(gift.m_CoinAdd);
     data.SetString(KeyDef::GD_LAST_PROMOTIONAL_GIFT_BUY_NAME, gift.m_GiftId);
     for (const auto& [count, type] : {std::pair{gift.m_HintAdd, PropUtil::kHint},
                                       {gift.m_DiscoballAdd, PropUtil::kSuperHint},
@@ -136,7 +136,7 @@ void BillingManager::GrantProduct(int skuIndex) {
         const Product& product = ProductTable::At(skuIndex);
         if (product.removesAds) SetAdsRemoved(true);
         if (userBuy) addCoin = product.reward;
-        OutsideCounts::CreditCoins(addCoin);
+        OutsideCounts::CreditPurchase(addCoin);
     }
     if (skuIndex >= GROWTH_GIFT_LV1_SKU_INDEX && skuIndex <= GROWTH_GIFT_LV3_SKU_INDEX) {
         data.SetBool(kGrowthGiftKeys[skuIndex - GROWTH_GIFT_LV1_SKU_INDEX], true);

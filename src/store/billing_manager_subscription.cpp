@@ -21,7 +21,7 @@ int DaysBetween(int fromHash, int toHash) {
 
 void PayFirstDay(GameMain& gameMain) {
     BillingManager::ShowSubsRewardDialog(gameMain, 0, true);
-    OutsideCounts::CreditCoins(KeyDef::GD_SUBS_FIRST_COIN_REWARD);
+    OutsideCounts::CreditPurchase(KeyDef::GD_SUBS_FIRST_COIN_REWARD);
     PropUtil::AddFreePropCount(nullptr, KeyDef::GD_SUBS_FIRST_FREE_SUPER_HINT_REWARD, PropUtil::kSuperHint);
     PropUtil::AddFreePropCount(nullptr, KeyDef::GD_SUBS_FIRST_FREE_SPECIAL_HINT_REWARD, PropUtil::kSpecialHint);
 }

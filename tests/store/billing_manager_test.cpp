@@ -119,10 +119,11 @@ TEST_F(Purchases, AGiftPackGrantsExactlyItsContentsOnceEvenBeforeItsArtworkIsRea
         EXPECT_EQ(GetInt(key), expected) << key;
 }
 
-TEST_F(Purchases, AGiftPackPaysWithinTheWalletsRangeWhateverItsConfigurationSays) {
+// What the configuration says is kept within range, and what the player has paid for is credited whole.
+TEST_F(Purchases, AGiftPackPaysWhatItsConfigurationSaysWithinRange) {
     Listen();
     for (const auto& [addCoin, balance, paid, expected] :
-         {std::tuple{-500, 125, 0, 125}, {2'000'000, 125, 1'000'000, 1'000'000}, {700, 999'900, 700, 1'000'000}}) {
+         {std::tuple{-500, 125, 0, 125}, {2'000'000, 125, 1'000'000, 1'000'125}, {700, 999'900, 700, 1'000'600}}) {
         const std::string id = "gift" + std::to_string(addCoin);
         Set("coins", balance);
         PromotionalGift::Instance().OnGetPromotionalGiftConfig(
@@ -137,17 +138,24 @@ TEST_F(Purchases, AGiftPackPaysWithinTheWalletsRangeWhateverItsConfigurationSays
     EXPECT_EQ(GetInt("free_hint_count"), 999);
 }
 
-TEST_F(Purchases, BoughtCoinsStopAtTheCap) {
-    Start();
-    Set("coins", 999'800);
-    Buy(3);
-    support::CompletePurchase(*this);
-    EXPECT_EQ(GetInt("coins"), 1'000'000);
+TEST_F(Purchases, BoughtCoinsAreCreditedWholeAlsoPastTheCap) {
+    Listen();
+    for (const auto& [index, balance, expected] : {std::tuple{6, 999'000, 1'005'500},
+                                                   {6, 1'000, 7'500},
+                                                   {3, 1'005'500, 1'006'100},
+                                                   {3, INT_MAX - 100, INT_MAX}}) {
+        Set("coins", balance);
+        Buy(index);
+        support::CompletePurchase(*this);
+        EXPECT_EQ(GetInt("coins"), expected) << balance;
+    }
+    const Notice large{false, 6500, 6, true}, small{false, 600, 3, true};
+    EXPECT_THAT(m_Notices, ElementsAre(large, large, small, small));
 
     Set("coins", 999'000);
     Buy(11, BillingManager::ITEM_TPE_SUBS);
     support::CompletePurchase(*this);
-    EXPECT_EQ(GetInt("coins"), 1'000'000);
+    EXPECT_EQ(GetInt("coins"), 1'001'000);
 }
 
 TEST_F(Purchases, RemovedAdvertsStayAwayUntilTheHostWithdrawsThat) {

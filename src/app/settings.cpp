@@ -55,7 +55,7 @@ Settings::Keys Settings::Bind() {
 
 namespace {
 
-constexpr size_t kLargestFile = size_t{1} << 20;
+constexpr double kMebibyte = 1 << 20;
 
 // Messages never quote a value, which may be a secret.
 [[noreturn]] void Fail(const toml::source_region& where, std::string_view problem) {
@@ -104,11 +104,26 @@ void ReadTable(const toml::table& table, const std::string& prefix, const Settin
     }
 }
 
+// In tenths of a MiB, or in bytes where those would read as the limit.
+std::string SizeOverTheLimit(std::uintmax_t bytes) {
+    const auto tenths = [](double size) { return fmt::format("{:.1f} MiB", size / kMebibyte); };
+    return tenths(bytes) == tenths(Settings::kLargestFile) ? fmt::format("{} bytes", bytes) : tenths(bytes);
+}
+
+std::string WhyUnread(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size <= Settings::kLargestFile)
+        return fmt::format("{}: the settings file cannot be read", file.string());
+    return fmt::format("{} is {}, more than the {:g} MiB that a settings file may have", file.string(),
+                       SizeOverTheLimit(size), Settings::kLargestFile / kMebibyte);
+}
+
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = engine::ReadFile(file, kLargestFile);
-    if (!text) throw std::runtime_error(fmt::format("{}: the settings file cannot be read", file.string()));
+    if (!text) throw std::runtime_error(WhyUnread(file));
     return Parse(*text, file.string());
 }
 

@@ -23,7 +23,13 @@ struct Settings {
     ServiceAddresses services;
     host::HostSettings host;
 
+    // Settings are written by hand: all of them, with the example's comments, are a few kilobytes, and this holds ten
+    // thousand redeem codes with every key, read in a tenth of a second. A larger file is more likely the wrong one,
+    // and would hold up the start.
+    static constexpr size_t kLargestFile = size_t{1} << 20;
+
     // Both throw std::runtime_error, naming the file and the line, for bad syntax, an unknown key or a wrong type.
+    // Load also throws, naming the file, when it cannot be read or is larger than kLargestFile.
     static Settings Load(const std::filesystem::path& file);
     static Settings Parse(std::string_view toml, const std::string& fileName);
 

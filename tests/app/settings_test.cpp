@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/files.h"
+#include "support/temp_folder.h"
+
 namespace lexivo {
 namespace {
 
@@ -27,6 +30,27 @@ TEST(Settings, AFaultNamesItsFileAndLine) {
             << toml;
     }
     EXPECT_THROW(Settings::Load("/no/such/settings.toml"), std::runtime_error);
+}
+
+TEST(Settings, AFileOverTheLimitIsToldToBeTooLargeAndByHowMuch) {
+    const support::TempFolder folder;
+    const auto path = folder / "settings.toml";
+    constexpr size_t kMiB = size_t{1} << 20;
+    // Exactly so many bytes, a redeem code and a long comment, so that only the size can fail the file.
+    const auto fileOf = [](size_t bytes) {
+        std::string toml = "redeem.WELCOME.coins = 500\n#";
+        toml.resize(bytes - 1, ' ');
+        return toml + '\n';
+    };
+    ASSERT_TRUE(engine::WriteFileAtomically(path, fileOf(kMiB)));
+    EXPECT_THAT(Settings::Load(path).host.redeemCodes, testing::Contains(testing::Key("WELCOME")));
+
+    for (const auto& [bytes, size] : {std::pair{kMiB + 1, "1048577 bytes"}, {kMiB * 13 / 10, "1.3 MiB"}}) {
+        ASSERT_TRUE(engine::WriteFileAtomically(path, fileOf(bytes)));
+        EXPECT_THAT([&] { Settings::Load(path); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(fmt::format(
+                        "{} is {}, more than the 1 MiB that a settings file may have", path.string(), size))));
+    }
 }
 
 }  // namespace

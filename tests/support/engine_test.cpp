@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "app/component_classes.h"
+#include "engine/animation/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/platform/system.h"
@@ -119,6 +120,16 @@ void EngineTest::Drag(const std::vector<Vec2>& screenPoints) {
 
 Vec2 EngineTest::CenterOf(const engine::Object& object) {
     return engine::GetScreen().ToScreen(object.ToWorld(object.LocalRect().Center()));
+}
+
+engine::Rect EngineTest::FirstParticleOnCanvas(engine::ParticleSystem& particles) const {
+    const std::vector<engine::Vertex>& vertices = particles.GetMesh().vertices;
+    const auto corner = [&](size_t i) {
+        return m_Canvas->FromWorld(particles.GetObject().ToWorld(vertices.at(i).position));
+    };
+    engine::Rect box{corner(0), corner(0)};
+    for (size_t i = 1; i < 4; ++i) box = box.Including(corner(i));
+    return box;
 }
 
 void EngineTest::Restart() {

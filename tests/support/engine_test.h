@@ -18,6 +18,10 @@
 #include "playtest/manual_host.h"
 #include "support/temp_folder.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace support {
 
 // The local time at which tests begin: a Wednesday.
@@ -56,6 +60,8 @@ protected:
     void Tap(const engine::Object& object) { Tap(CenterOf(object)); }
     void Drag(const std::vector<engine::Vec2>& screenPoints);
     static engine::Vec2 CenterOf(const engine::Object& object);
+    // The upright box around the first particle of a system as it is drawn, in the canvas's units.
+    engine::Rect FirstParticleOnCanvas(engine::ParticleSystem& particles) const;
 
     // Ends the engine without warning and starts another, with an empty canvas, on the same save.
     void Restart();

@@ -4,18 +4,22 @@ namespace lexivo {
 
 void ScaleParticles::OnCreate() {
     for (ParticleSystem* system : GetObject().GetAllInTree<ParticleSystem>())
-        initialSizes.push_back({system, system->StartSize(), system->LengthScale(), system->VelocityScale()});
+        initialSizes.push_back({system, system->StartSize(), system->VelocityScale()});
 }
 
 void ScaleParticles::OnStart() {
-    constexpr float kDiagonal = std::numbers::sqrt3_v<float>;
     GetObject().SetScale(ScaleSize);
-    for (const auto& [system, startSize, lengthScale, velocityScale] : initialSizes) {
+    for (const auto& [system, startSize, velocityScale] : initialSizes) {
         if (!system) continue;
-        // Sizes are in local units, so the object's scale has already applied ScaleSize to them.
-        system->SetStartSize(startSize * kDiagonal);
-        system->SetLengthScale(lengthScale * ScaleSize * kDiagonal);
-        system->SetVelocityScale(velocityScale * ScaleSize * kDiagonal);
+        // The length scale is a share of the size, and so follows it already. The speed is not scaled here, so the
+        // length that it gives a stretched particle must be.
+        system->SetStartSize(startSize * kParticleScale);
+        system->SetVelocityScale(velocityScale * kParticleScale);
+        // A system that plays as it comes up has emitted its burst at the authored size before this start.
+        if (system->IsPlaying()) {
+            system->Clear();
+            system->Play();
+        }
     }
 }
 

@@ -84,14 +84,13 @@ void ParticleSystem::OnPopulateMesh(Mesh& mesh) {
     const Rect uv = m_Sprite ? m_Sprite->OuterUv() : Rect{};
     const float aspect = m_Sprite ? m_Sprite->Size().y / m_Sprite->Size().x : 1;
     if (m_Sprite) mesh.unitsPerTexel = m_StartSize.y * std::max(m_EndScale, 1.0f) / m_Sprite->Size().x;
-    const bool stretched = m_LengthScale != 1 || m_VelocityScale != 0;
     for (const Particle& particle : m_Particles) {
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * Lerp(1.0f, m_EndScale, life);
-        const Vec2 half =
-            Vec2(size * m_LengthScale + Length(particle.velocity) * m_VelocityScale, size * aspect) / 2.0f;
+        const float length = m_Stretch ? size * m_LengthScale + Length(particle.velocity) * m_VelocityScale : size;
+        const Vec2 half = Vec2(length, size * aspect) / 2.0f;
         const float angle =
-            stretched ? std::atan2(particle.velocity.y, particle.velocity.x) / Radians(1) : particle.angle;
+            m_Stretch ? std::atan2(particle.velocity.y, particle.velocity.x) / Radians(1) : particle.angle;
         Color color = GetColor() * particle.color;
         if (life < m_Fade.x) color.a *= life / m_Fade.x;
         if (1 - life < m_Fade.y) color.a *= (1 - life) / m_Fade.y;
@@ -122,6 +121,7 @@ void ParticleSystem::Bind(Fields& fields) {
     fields("fade", m_Fade);
     fields("colors", m_Colors);
     fields("trails", m_Trails);
+    fields("stretch", m_Stretch);
     fields("lengthScale", m_LengthScale);
     fields("velocityScale", m_VelocityScale);
 }

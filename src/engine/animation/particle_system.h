@@ -25,8 +25,8 @@ public:
     void SetMaxParticles(int count) { m_MaxParticles = count; }
     Vec2 StartSize() const { return m_StartSize; }
     void SetStartSize(Vec2 range) { m_StartSize = range; }
-    // A particle is size * lengthScale + speed * velocityScale long; unless that is its size, it points the way it
-    // flies.
+    // Only a stretched particle uses these: it is size * lengthScale + speed * velocityScale long, and points the way
+    // it flies.
     float LengthScale() const { return m_LengthScale; }
     void SetLengthScale(float scale) { m_LengthScale = scale; }
     float VelocityScale() const { return m_VelocityScale; }
@@ -74,6 +74,8 @@ private:
     std::vector<Color> m_Colors;
     // Particles stay behind when the object moves.
     bool m_Trails = false;
+    // Otherwise a particle is as long as its size and turns by its spin.
+    bool m_Stretch = false;
     float m_LengthScale = 1;
     float m_VelocityScale = 0;
 

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "core/ui/drag_event_syn.h"
 #include "core/ui/drag_handler.h"
 #include "core/ui/mask_progress_bar.h"
@@ -126,10 +128,36 @@ TEST_F(SmallComponents, RelaysReachTheHandlersOfTheirOwnCopy) {
     EXPECT_EQ(original.Get<Counter>().calls, 0);
 }
 
-TEST_F(SmallComponents, ScaledParticlesAreDrawnLargerByTheScalesDiagonal) {
-    Object& effect = Load(R"(<object><ScaleParticles ScaleSize="2"/><particles startSize="10"/></object>)");
-    Step(2);
-    EXPECT_NEAR(effect.Child(0).Get<ParticleSystem>().StartSize().x * effect.Scale().x, 34.64f, 0.01);
+TEST_F(SmallComponents, ScaledParticlesKeepTheirShapeAndTakeTheScaleOnce) {
+    // One particle 10 wide that flies up at 100, from a burst that comes before the component starts. The stretched
+    // one is authored 10 * 2 + 100 * 0.1 = 30 long.
+    struct Case {
+        float scaleSize;
+        const char* stretch;
+        Vec2 drawnSize;
+        float drawnSpeed;
+    };
+    constexpr float kRootOf3 = std::numbers::sqrt3_v<float>;
+    for (const auto& [scaleSize, stretch, drawnSize, drawnSpeed] :
+         {Case{1, "", Vec2(10 * kRootOf3), 100},
+          {2, "", Vec2(20 * kRootOf3), 200},
+          {1, R"(stretch="true" lengthScale="2" velocityScale="0.1")", Vec2(10, 30) * kRootOf3, 100},
+          {2, R"(stretch="true" lengthScale="2" velocityScale="0.1")", Vec2(20, 60) * kRootOf3, 200}}) {
+        Object& effect = Load(fmt::format(R"(<object><ScaleParticles ScaleSize="{}"/><particles burst="1"
+            startSize="10" speed="100" direction="90" lifetime="10" {}/></object>)",
+                                          scaleSize, stretch));
+        auto& particles = effect.Child(0).Get<ParticleSystem>();
+        Step();
+        const Rect first = FirstParticleOnCanvas(particles);
+        Step(30);
+        const Rect later = FirstParticleOnCanvas(particles);
+        const std::string what = fmt::format("ScaleSize {} {}", scaleSize, stretch);
+        EXPECT_EQ(particles.ParticleCount(), 1) << what;
+        EXPECT_NEAR(first.Width(), drawnSize.x, 0.01f) << what;
+        EXPECT_NEAR(first.Height(), drawnSize.y, 0.01f) << what;
+        EXPECT_NEAR(engine::Length(later.Center() - first.Center()) / 0.5f, drawnSpeed, 0.01f) << what;
+        effect.DestroyNow();
+    }
 }
 
 TEST_F(SmallComponents, TheFrameRateShowsUntilItsComponentGoes) {

@@ -88,6 +88,18 @@ TEST_F(Effects, ParticlesKeepTheirLimitAndDieOut) {
     EXPECT_FALSE(particles.IsPlaying());
 }
 
+TEST_F(Effects, AParticleIsStretchedOnlyWhenItsTemplateAsks) {
+    // 10 wide, flying up at 100: a stretched particle is 10 * 2 + 100 * 0.1 long and points up.
+    for (const auto& [stretch, drawn] : {std::pair{"false", Vec2(10, 10)}, {"true", Vec2(10, 30)}}) {
+        const std::string xml = fmt::format(R"(<particles burst="1" startSize="10" speed="100" direction="90"
+            lengthScale="2" velocityScale="0.1" stretch="{}"/>)",
+                                            stretch);
+        const Rect box = FirstParticleOnCanvas(Load(xml).Get<ParticleSystem>());
+        EXPECT_NEAR(box.Width(), drawn.x, 0.001f) << stretch;
+        EXPECT_NEAR(box.Height(), drawn.y, 0.001f) << stretch;
+    }
+}
+
 TEST_F(Effects, APathTweenPassesThroughItsPoints) {
     Object& coin = RootCanvas().AddChild("coin");
     const std::vector<Vec2> points{{-1, 0}, {2, 3}, {4, -5}};

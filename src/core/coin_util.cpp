@@ -98,18 +98,32 @@ void ShowLanded(bool playSound, const Ref<Text>& coinText) {
     AddCoin(0, playSound, coinText);
 }
 
-void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid) {
-    if (amount <= 0) return onPaid();
-    const int flying = std::min(amount, kFlyingCoins);
-    if (amount > flying) AddCoin(amount - flying, false, counter.text);
+namespace {
 
-    // Owned by the scene: the coins are credited even if their screen has closed by the time they land.
+// Each coin carries `value`. Owned by the scene: the coins are credited even if their screen has closed by the time
+// they land.
+void FlyToCounter(int coins, int value, const Object& from, const Counter& counter, Callback<> onPaid) {
     const auto land = [text = counter.text, onPaid](bool firstCoin, int, bool lastCoin) {
         ShowLanded(firstCoin, text);
         if (lastCoin) onPaid();
     };
-    PlayAwingCoinAnim(from, *counter.icon, counter.coinTemplate, flying, {&engine::GetScene().Root(), land},
-                      counter.layer, 1);
+    PlayAwingCoinAnim(from, *counter.icon, counter.coinTemplate, coins, {&engine::GetScene().Root(), land},
+                      counter.layer, value);
+}
+
+}  // namespace
+
+void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid) {
+    if (amount <= 0) return onPaid();
+    const int flying = std::min(amount, kFlyingCoins);
+    if (amount > flying) AddCoin(amount - flying, false, counter.text);
+    FlyToCounter(flying, 1, from, counter, std::move(onPaid));
+}
+
+void PayPurchase(int amount, const Object& from, const Counter& counter, Callback<> onPaid) {
+    if (amount <= 0) return onPaid();
+    OutsideCounts::CreditPurchase(amount);
+    FlyToCounter(std::min(amount, kFlyingCoins), 0, from, counter, std::move(onPaid));
 }
 
 }  // namespace lexivo::CoinUtil

@@ -57,6 +57,9 @@ struct Counter {
 // `from`; all of it is in the save in this frame. `onPaid` runs after the last, or at once when there is nothing to
 // pay.
 void PayReward(int amount, const Object& from, const Counter& counter, Callback<> onPaid = {});
+// Pays exactly `amount` that the player has bought, whole and at once, also past the cap, and five coins fly from
+// `from` to show it. `onPaid` runs after the last, or at once when there is nothing to pay.
+void PayPurchase(int amount, const Object& from, const Counter& counter, Callback<> onPaid = {});
 
 }  // namespace CoinUtil
 }  // namespace lexivo

@@ -9,7 +9,6 @@
 #include "modes/tournament/weekend_event_manager.h"
 #include "promo/gift_util.h"
 #include "store/ad_manager.h"
-#include "store/piggy_bank.h"
 
 namespace lexivo {
 namespace {
@@ -71,8 +70,6 @@ void CrosswordMain::StartCrossword() {
     GiftUtil::getInstance().CheckGrowthGift(mCurrentLevelId);
     data.SetInt(KeyDef::GD_PLAYING_LEVEL_ID, mCurrentLevelId);
     GetCurWordCount();
-    // The last level's points, if the player left it before the piggy bank took them.
-    PiggyBank::BankAwaitedPoints();
     ShowScorePanel();
     SceneUtil::SetText(Child("level_title"), fmt::format("Level {}", mCurrentLevelId + 1));
     ShowPictures();

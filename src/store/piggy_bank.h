@@ -26,8 +26,8 @@ void AwaitLevelPoints(int levelId);
 // The bank takes a completed level's points, which leave the running score: they join the total, and each `rate` of
 // them makes a coin, as far as the bank has room. Gives the coins that found no room.
 int BankLevelPoints(int points, int levelId, int rate);
-// The bank takes the running score if a level's points still await it: the game ended, or the player left the
-// level, before the dialog could take them.
+// The bank takes the running score if a level's points still await it: the game ended before the dialog could take
+// them.
 void BankAwaitedPoints();
 
 }  // namespace lexivo::PiggyBank

@@ -1,5 +1,6 @@
 #include "store/piggy_bank_complete_main.h"
 
+#include "core/outside_counts.h"
 #include "core/prelude.h"
 #include "core/ui/mask_progress_bar.h"
 #include "store/awing_coin_controller.h"
@@ -172,7 +173,7 @@ void PiggyBankCompleteMain::OnClick(Object& button) {
 
 void PiggyBankCompleteMain::CollectFree(const Object& button) {
     AppUtils::Upload101WithTab(StatCode::WORD_BANK_CLICK, kCollected);
-    PayOut(PiggyBank::Coins(), button);
+    PayOut(PiggyBank::Coins(), button, false);
     AppUtils::Upload101WithTab(StatCode::WORD_BANK_COIN, 0);
 }
 
@@ -187,17 +188,23 @@ void PiggyBankCompleteMain::OnPurchaseUpdate(bool /*removeAd*/, int /*addCoin*/,
     // A notice that comes after a restart finds nothing shown, and the bank as it was left.
     const int coins = cur_Coins[offer] > 0 ? cur_Coins[offer] : PiggyBank::Coins() * TIMES[offer];
     if (coins <= 0) return;
-    PayOut(coins, offer % 2 == 0 ? *m_Item1 : *m_Item2);
+    PayOut(coins, offer % 2 == 0 ? *m_Item1 : *m_Item2, true);
     GameData::GetInstance().SetBool(KeyDef::GD_PIGGY_BANK_HAS_BUY_ONCE, true);
 }
 
-void PiggyBankCompleteMain::PayOut(int coins, const Object& from) {
+void PiggyBankCompleteMain::PayOut(int coins, const Object& from, bool bought) {
     EmptyBank();
     if (!IsVisible()) {
         // Nothing to fly from or to, but the screen in front may be showing the balance.
         const LayerMain* shown = m_GameMain->GetCurrentLayer();
         Object* counter = shown ? shown->GetObject().TryDescendant("coin_bar") : nullptr;
-        CoinUtil::AddCoin(coins, counter ? &counter->Descendant("coin_text").Get<Text>() : nullptr);
+        const Ref<Text> label = counter ? &counter->Descendant("coin_text").Get<Text>() : nullptr;
+        if (!bought) {
+            CoinUtil::AddCoin(coins, label);
+            return;
+        }
+        OutsideCounts::CreditPurchase(coins);
+        CoinUtil::ShowLanded(true, label);
         return;
     }
     isCoinAniming = true;
@@ -206,7 +213,8 @@ void PiggyBankCompleteMain::PayOut(int coins, const Object& from) {
     m_Coinfull->SetActive(false);
     const CoinUtil::Counter counter{m_CoinIcon, m_CoinText, m_AwingCoin,
                                     AwingCoinController::AWING_COIN_LAYER_PIGGY_BANK_COMPLETE_DIALOG};
-    CoinUtil::PayReward(coins, from, counter, {this, &PiggyBankCompleteMain::Close});
+    const Callback<> close{this, &PiggyBankCompleteMain::Close};
+    bought ? CoinUtil::PayPurchase(coins, from, counter, close) : CoinUtil::PayReward(coins, from, counter, close);
 }
 
 void PiggyBankCompleteMain::Close() {

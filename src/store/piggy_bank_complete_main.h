@@ -42,7 +42,8 @@ private:
     void CollectFree(const Object& button);
     void Buy(int skuIndex) const;
     void OnPurchaseUpdate(bool removeAd, int addCoin, int skuIndex, bool userBuy);
-    void PayOut(int coins, const Object& from);
+    // Bought coins are credited whole, also past the cap.
+    void PayOut(int coins, const Object& from, bool bought);
 
     void Close();
     void CompleteByInvoke();

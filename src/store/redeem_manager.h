@@ -26,7 +26,8 @@ public:
 
 private:
     // The codes sent and not yet answered, oldest first: the host answers them in turn, and an answer when none waits
-    // is for no code.
+    // is for no code. An answer does not name its code, so while two wait, a repeat of the first one's answer is
+    // taken for the second one's.
     std::deque<std::string> mCodes;
     // The code of the answer being read.
     std::string mCode;

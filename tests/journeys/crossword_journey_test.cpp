@@ -106,10 +106,11 @@ TEST_P(PointsOfAFinishedLevel, ReachTheBankOnceWheneverTheGameEnds) {
         support::PassPiggyBank(*this);
     }
 
-    for (int start = 0; start < 2; ++start) {
+    // The bank that the shop opens holds them from the start, and so does the next level.
+    for (const bool play : {false, true}) {
         Restart();
         support::ReachHome(*this);
-        support::TapTo(*this, "play", "Crossword");
+        if (play) support::TapTo(*this, "play", "Crossword");
         EXPECT_EQ(GetInt("total_score"), kPoints);
         EXPECT_EQ(GetInt("piggy_bank_coin"), kBankCoins);
         EXPECT_EQ(GetInt("current_score"), 0);

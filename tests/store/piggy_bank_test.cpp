@@ -142,6 +142,31 @@ TEST_F(PiggyBankTest, PaysOnceForAnOfferWhoseNoticeComesAfterARestart) {
     EXPECT_EQ(GetInt("piggy_bank_coin"), 30);
 }
 
+// What the player has bought is credited whole however near the cap the balance is; the bank's free coins stop there.
+TEST_F(PiggyBankTest, ABoughtOfferIsPaidWholeAlsoPastTheCap) {
+    Set("coins", 999'000);
+    OpenWith(30);
+    Tap("item2/btn_buy");
+    support::CompletePurchase(*this);
+    Wait(3);
+    EXPECT_EQ(GetInt("coins"), 999'000 + 30 * 45);
+    EXPECT_EQ(TextOf("coin_text"), std::to_string(999'000 + 30 * 45));
+
+    // After a restart, with no dialog to fly the coins. Since one was bought, the later offers are shown.
+    OpenWith(40);
+    Press("item1/btn_buy");
+    Restart();
+    support::ReportOwned(*this, 20);
+    EXPECT_EQ(GetInt("coins"), 999'000 + 30 * 45 + 40 * 50);
+
+    Set("coins", 999'990);
+    OpenWith(30);
+    Press("btn_get_coins");
+    Tap("btn_get_free");
+    Wait(3);
+    EXPECT_LE(GetInt("coins"), 1'000'000);
+}
+
 class PiggyBankBanner : public support::GameTest, public testing::WithParamInterface<support::BannerCase> {};
 
 // A small window's banner is tall for its canvas, and the panel is tall.

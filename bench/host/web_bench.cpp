@@ -1,6 +1,6 @@
-// Requests a second that the host's web server answers on loopback: to clients that keep their connections, to clients
-// that open one for each request, and for the game's largest kind of answer, a level pack, also while an engine runs in
-// the process, as it does in the game.
+// Requests a second that the host's web server answers on its socket: to clients that keep their connections, to
+// clients that open one for each request, and for the game's largest kind of answer, a level pack, also while an engine
+// runs in the process, as it does in the game.
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -31,9 +31,9 @@ void WebRequests(benchmark::State& state, Load load) {
     std::optional<engine::Engine> game;
     if (load.besideTheEngine) game.emplace(engine::EngineOptions{.filesDirectory = folder.Path(), .clock = &clock});
     const HostSettings settings;
-    WebServices web(settings, clock, lexivo::Game::DataDirectory() / "content", "127.0.0.1");
+    WebServices web(settings, clock, lexivo::Game::DataDirectory() / "content", folder.Path());
     web.Start();
-    const std::string address = OriginOf(web.PublicAddressOf("/"));
+    const std::filesystem::path address = web.SocketPath();
     const std::string request = GetRequest(load.path, load.keepAlive ? "" : "Connection: close\r\n");
     std::atomic<size_t> failed = 0;
     for (auto _ : state) {

@@ -35,6 +35,8 @@ constexpr size_t kThreads = 4;
 constexpr rlim_t kShareOfDescriptors = 4;
 // What the threads' event queues, the wake-up that ends them and the listening socket take besides the connections.
 constexpr size_t kDescriptorsOfItsOwn = kThreads + 2;
+// A place's socket, one more that is being closed, and a file that is being sent.
+constexpr size_t kDescriptorsOfAPlace = 3;
 // Of memory for each connection; it bounds the head of a request at about half.
 constexpr size_t kConnectionMemory = 32 * 1024;
 // How many newcomers a thread takes before it serves its connections again.
@@ -54,8 +56,9 @@ size_t AtLeastOne(int count) {
 AdmissionLimits LimitsOf(const HostSettings::WebServer& settings) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const size_t share = std::max<size_t>(files.rlim_cur / kShareOfDescriptors, kDescriptorsOfItsOwn + 2);
-    const size_t mostPlaces = (share - kDescriptorsOfItsOwn) / 2;
+    const size_t share =
+        std::max<size_t>(files.rlim_cur / kShareOfDescriptors, kDescriptorsOfItsOwn + kDescriptorsOfAPlace);
+    const size_t mostPlaces = (share - kDescriptorsOfItsOwn) / kDescriptorsOfAPlace;
     return {.places = std::min(AtLeastOne(settings.connections), mostPlaces),
             .idle = std::chrono::seconds(AtLeastOne(settings.idleSeconds)),
             .lifetime = std::chrono::seconds(AtLeastOne(settings.connectionSeconds)),

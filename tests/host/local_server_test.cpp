@@ -367,11 +367,14 @@ TEST(LocalServer, MakesRoomForANewcomerAndLetsItWaitWhileEveryPlaceIsBusy) {
     for (int i = 0; i < 10; ++i) idle.push_back(std::make_unique<RawClient>(server.Socket()));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsAnswered(server.Socket()));
 
+    // A thread that is busy with one of them makes no one else wait for room.
     std::vector<std::unique_ptr<RawClient>> busy;
     for (int i = 0; i < 2; ++i) {
+        const auto sent = Clock::now();
         busy.push_back(std::make_unique<RawClient>(server.Socket()));
         busy.back()->Say(GetRequest("/busy"));
         ASSERT_TRUE(support::WaitUntil([&] { return holding.Held() == busy.size(); }));
+        EXPECT_LT(Clock::now() - sent, 1s);
     }
     RawClient waiting(server.Socket(), 500ms);
     waiting.Say(GetRequest("/a"));

@@ -5,6 +5,12 @@
 #include <sys/socket.h>
 
 namespace host {
+namespace {
+
+// How long a newcomer is kept from being closed to make room, at most, while its thread is too busy to read it.
+constexpr auto kFreshness = std::chrono::milliseconds(100);
+
+}  // namespace
 
 bool Admission::HasRoom() {
     const std::scoped_lock lock(m_Mutex);
@@ -55,8 +61,10 @@ Admission::Clock::time_point Admission::Sweep(size_t thread) {
     const Clock::time_point now = Clock::now();
     Clock::time_point next = Clock::time_point::max();
     for (Visit& visit : m_Visits) {
-        if (visit.thread != thread || !visit.started || visit.shutDown) continue;
-        visit.fresh = false;
+        if (!visit.started || visit.shutDown) continue;
+        if (visit.thread == thread) visit.fresh = false;
+        // A newcomer whose thread is busy can be closed to make room from then on.
+        if (visit.fresh && visit.opened + kFreshness > now) next = std::min(next, visit.opened + kFreshness);
         const Clock::time_point deadline = DeadlineOf(visit);
         if (deadline <= now) {
             ShutDown(visit);
@@ -77,11 +85,12 @@ Admission::Clock::time_point Admission::DeadlineOf(const Visit& visit) const {
 }
 
 // Of those that could be shut down, the one without an answer under way for the longest. A newcomer is not among
-// them before its request, if it sent one at once, has been read.
+// them until its thread has read the request that it may have sent at once, or has been too busy to for a while.
 Admission::Visit* Admission::Idlest() {
+    const Clock::time_point leftAlone = Clock::now() - kFreshness;
     Visit* idlest = nullptr;
     for (Visit& visit : m_Visits) {
-        if (!visit.started || visit.fresh || visit.answering || visit.shutDown) continue;
+        if (!visit.started || (visit.fresh && visit.opened > leftAlone) || visit.answering || visit.shutDown) continue;
         if (!idlest || visit.idleSince < idlest->idleSince) idlest = &visit;
     }
     return idlest;

@@ -1,8 +1,9 @@
 // Which connections the local web server takes, and when it closes them.
 //
 // A newcomer takes a free place. Once every place is taken, the connection that has been idle longest is closed to
-// make room, so that clients which merely hold connections open cannot shut others out; while every place is busy
-// with an answer, newcomers wait to be accepted, in the order in which they came.
+// make room, so that clients which merely hold connections open cannot shut others out, though never one whose first
+// request may still be waiting to be read; while every place is busy with an answer, newcomers wait to be accepted, in
+// the order in which they came.
 //
 // A connection has the idle time, from when it opens or its last answer has been sent, to send its next request whole,
 // however slowly it trickles in. It is closed once it has been open for its lifetime, whatever it is doing; its
@@ -24,8 +25,8 @@ struct AdmissionLimits {
 };
 
 // Safe on any number of threads. Each connection belongs to one of the server's threads, which tells what becomes of
-// it. The sockets are the server's: this only ever shuts one down, which ends its connection but leaves it open until
-// the server closes it.
+// it; any thread may close the connections of another that is busy. The sockets are the server's: this only ever shuts
+// one down, which ends its connection but leaves it open until the server closes it.
 class Admission {
 public:
     using Clock = std::chrono::steady_clock;
@@ -40,7 +41,8 @@ public:
         int answers = 0;
         // Until the server has taken it up, its socket may be closed at any time, and is never shut down.
         bool started = false;
-        // Until its thread has read what it sent at first, the request that it may have sent with its connection.
+        // Until its thread has read what it may have sent at once, its request among it, as it would do at once unless
+        // it is busy.
         bool fresh = true;
         bool answering = false;
         bool shutDown = false;
@@ -62,8 +64,8 @@ public:
     bool BeginAnswer(Visit* visit);
     void EndAnswer(Visit* visit);
 
-    // Shuts down the thread's connections that are past their limits, and tells when the next of them will be. The
-    // thread's newcomers are no longer fresh: it has read them since it took them in.
+    // Shuts down the connections that are past their limits, and tells when the next of them will be, or when room may
+    // be made otherwise. The thread's newcomers are no longer fresh: it has read them since it took them in.
     Clock::time_point Sweep(size_t thread);
 
     // The places, and as many again for the connections that have been shut down and are being closed.

@@ -144,8 +144,9 @@ private:
             BlockBrokenPipes();
             const int events = Mhd().get_daemon_info(m_Daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
             while (true) {
-                const Clock::time_point next = std::min(m_Http.m_Admission.Sweep(m_Index), DaemonDeadline());
-                const int listening = m_Http.m_Admission.HasRoom() ? m_Http.m_Socket.Get() : -1;
+                Admission& admission = m_Http.m_Admission;
+                const Clock::time_point next = std::min(admission.Sweep(m_Index), DaemonDeadline());
+                const int listening = admission.HasRoom() ? m_Http.m_Socket.Get() : -1;
                 std::array<pollfd, 3> watched{{{.fd = m_Http.m_Stop.Get(), .events = POLLIN},
                                                {.fd = events, .events = POLLIN},
                                                {.fd = listening, .events = POLLIN}}};

@@ -50,6 +50,6 @@ lexivo_archive(sqlite3 libsqlite3.a m Threads::Threads ${CMAKE_DL_LIBS})
 lexivo_archive(pugixml libpugixml.a)
 
 find_package(GTest REQUIRED)
-# Only the tests' stand-ins for outside servers use it; the game serves its own pages itself.
+# Only the tests' stand-ins for outside servers use it.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(benchmark REQUIRED)

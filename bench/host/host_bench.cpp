@@ -3,13 +3,15 @@
 
 #include "host/desktop_host.h"
 #include "host/dictionary/dictionary_service.h"
+#include "support/temp_folder.h"
 
 namespace host {
 namespace {
 
 void HostStartAndEnd(benchmark::State& state) {
     const engine::SystemClock clock;
-    for (auto _ : state) DesktopHost({.clock = &clock});
+    const support::TempFolder folder;
+    for (auto _ : state) DesktopHost({.clock = &clock, .filesDirectory = folder.Path()});
 }
 BENCHMARK(HostStartAndEnd)->Unit(benchmark::kMicrosecond);
 

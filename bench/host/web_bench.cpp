@@ -1,12 +1,16 @@
-// Requests a second that the host's web server answers on loopback: to clients that keep their connections, to clients
-// that open one for each request, and for the game's largest kind of answer, a level pack.
+// Requests a second that the host's web server answers on its socket: to clients that keep their connections, to
+// clients that open one for each request, and for the game's largest kind of answer, a level pack, also while an engine
+// runs in the process, as it does in the game.
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
+#include "engine/base/clock.h"
+#include "engine/engine.h"
 #include "host/raw_client.h"
 #include "host/web/web_services.h"
+#include "support/temp_folder.h"
 
 namespace host {
 namespace {
@@ -17,14 +21,19 @@ constexpr size_t kRequestsEach = 250;
 struct Load {
     const char* path;
     bool keepAlive;
+    // The engine sets the allocator's memory settings for the whole process, and for good.
+    bool besideTheEngine = false;
 };
 
 void WebRequests(benchmark::State& state, Load load) {
     const engine::SystemClock clock;
+    const support::TempFolder folder;
+    std::optional<engine::Engine> game;
+    if (load.besideTheEngine) game.emplace(engine::EngineOptions{.filesDirectory = folder.Path(), .clock = &clock});
     const HostSettings settings;
-    WebServices web(settings, clock, lexivo::Game::DataDirectory() / "content", "127.0.0.1");
+    WebServices web(settings, clock, lexivo::Game::DataDirectory() / "content", folder.Path());
     web.Start();
-    const std::string address = OriginOf(web.PublicAddressOf("/"));
+    const std::filesystem::path address = web.SocketPath();
     const std::string request = GetRequest(load.path, load.keepAlive ? "" : "Connection: close\r\n");
     std::atomic<size_t> failed = 0;
     for (auto _ : state) {
@@ -53,6 +62,10 @@ BENCHMARK_CAPTURE(WebRequests, AConnectionEach, Load{"/adv_time/time/getSysTime"
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(WebRequests, LevelPacks, Load{"/levels/1000.zip", true})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// Last, since what the engine sets holds for every benchmark after it.
+BENCHMARK_CAPTURE(WebRequests, LevelPacksBesideTheEngine, Load{"/levels/1000.zip", true, true})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

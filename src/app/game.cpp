@@ -3,6 +3,7 @@
 #include "app/component_classes.h"
 #include "engine/assets/file_source.h"
 #include "engine/base/strings.h"
+#include "engine/net/http_client.h"
 #include "engine/platform/system.h"
 
 namespace lexivo {
@@ -34,16 +35,29 @@ void LeaveTheRestTo(const host::DesktopHost& host, ServiceAddresses& addresses) 
     fill(addresses.adChoices, host.TermsPage());
 }
 
+// The host's server is for the game alone: the browser gets the files of its pages instead.
+std::function<void(const std::string&)> OpeningInTheBrowser(const host::DesktopHost& host,
+                                                            std::function<void(const std::string&)> open) {
+    return [&host, open = std::move(open)](const std::string& address) {
+        if (open) open(host.ForBrowser(address));
+    };
+}
+
 }  // namespace
 
 Game::Game(GameOptions options) {
     if (!options.engine.assets) options.engine.assets = engine::FileSource::FromFolder(DataDirectory() / "assets");
     options.settings.services = WithoutClosingSlashes(options.settings.services);
     options.engine.host = StartHost(options);
+    if (m_DesktopHost) options.engine.openUrl = OpeningInTheBrowser(*m_DesktopHost, std::move(options.engine.openUrl));
     m_Engine.emplace(std::move(options.engine));
     RegisterAllComponents(m_Engine->Components());
     ServiceAddresses::Get() = options.settings.services;
-    if (m_DesktopHost) LeaveTheRestTo(*m_DesktopHost, ServiceAddresses::Get());
+    if (m_DesktopHost) {
+        LeaveTheRestTo(*m_DesktopHost, ServiceAddresses::Get());
+        if (!m_DesktopHost->ServerAddress().empty())
+            engine::GetHttp().ReachOverSocket(m_DesktopHost->ServerAddress(), m_DesktopHost->ServerSocket());
+    }
     m_Engine->LoadScene("Scene");
 }
 

@@ -1,10 +1,12 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 
 namespace lexivo {
@@ -27,7 +29,6 @@ Settings::Keys Settings::Bind() {
         {"host.wordnet_folder", &host.wordNetFolder},
         {"host.store_page", &host.storePage},
         {"web_server.connections", &host.webServer.connections},
-        {"web_server.game_connections", &host.webServer.gameConnections},
         {"web_server.idle_seconds", &host.webServer.idleSeconds},
         {"web_server.requests_per_connection", &host.webServer.requestsPerConnection},
         {"web_server.connection_seconds", &host.webServer.connectionSeconds},
@@ -57,9 +58,16 @@ namespace {
 
 constexpr double kMebibyte = 1 << 20;
 
+// Settings of earlier versions, which a file may still name.
+constexpr std::string_view kRetiredKeys[] = {"web_server.game_connections"};
+
 // Messages never quote a value, which may be a secret.
+std::string Where(const toml::source_region& where) {
+    return fmt::format("{}:{}", where.path ? *where.path : "", where.begin.line);
+}
+
 [[noreturn]] void Fail(const toml::source_region& where, std::string_view problem) {
-    throw std::runtime_error(fmt::format("{}:{}: {}", where.path ? *where.path : "", where.begin.line, problem));
+    throw std::runtime_error(fmt::format("{}: {}", Where(where), problem));
 }
 
 template <class T>
@@ -94,6 +102,8 @@ void ReadTable(const toml::table& table, const std::string& prefix, const Settin
         const bool isTable = first != keys.end() && first->first.starts_with(key + ".");
         if (const auto known = keys.find(key); known != keys.end()) {
             std::visit([&key, &value = node](auto* member) { ReadValue(value, key, *member); }, known->second);
+        } else if (std::ranges::find(kRetiredKeys, key) != std::end(kRetiredKeys)) {
+            engine::log::Warning("{}: \"{}\" no longer applies, and is left out", Where(name.source()), key);
         } else if (!isTable) {
             Fail(name.source(), fmt::format("there is no setting \"{}\"", key));
         } else if (const toml::table* inner = node.as_table()) {

@@ -212,7 +212,7 @@ void Quit() {
 }
 
 void OpenUrl(const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
+    if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("file:///"))
         return log::Warning("Not a web address: \"{}\"", url);
     if (Running().options.openUrl) Running().options.openUrl(url);
 }

@@ -46,7 +46,7 @@ Random& GetRandom();
 // The folder for the save and for downloaded files.
 const std::filesystem::path& FilesDirectory();
 
-// Opens an http or https address in the system's browser.
+// Opens an http or https address, or the address of a file on this machine ("file:///..."), in the system's browser.
 void OpenUrl(const std::string& url);
 // Ends the game after this frame has been saved.
 void Quit();

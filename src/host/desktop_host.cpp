@@ -16,6 +16,7 @@
 #include "host/store/test_store.h"
 #include "host/tournament/tournament.h"
 #include "host/updates.h"
+#include "host/web/private_socket.h"
 #include "host/web/web_services.h"
 
 namespace host {
@@ -24,13 +25,16 @@ struct DesktopHost::Services {
     explicit Services(const HostOptions& given) : options(given) {}
 
     std::string OwnUnless(const std::string& given) const { return given.empty() ? web.AddressOf() : given; }
-    std::string PageUnless(const std::string& given, std::string_view path) const {
-        return given.empty() ? web.PublicAddressOf(path) : given;
+    std::string PageUnless(const std::string& given, std::string_view page) const {
+        return given.empty() ? web.PageAddress(page) : given;
+    }
+    std::filesystem::path SocketFolder() const {
+        return options.socketFolder.empty() ? PrivateSocket::FolderFor(options.filesDirectory) : options.socketFolder;
     }
 
     const HostOptions options;
     Context context{.settings = options.settings, .records = Records(options.filesDirectory / "host")};
-    WebServices web{context.settings, *options.clock, options.contentFolder, options.interfaceAddress};
+    WebServices web{context.settings, *options.clock, options.contentFolder, SocketFolder()};
     BundleShelf shelf{options.contentFolder, OwnUnless(options.contentAddress)};
 
     Device device{context, PageUnless(options.socialPage, kAboutPage)};
@@ -58,16 +62,24 @@ std::string DesktopHost::ServerAddress() const {
     return m_Services->web.AddressOf();
 }
 
+std::filesystem::path DesktopHost::ServerSocket() const {
+    return m_Services->web.SocketPath();
+}
+
 std::string DesktopHost::PrivacyPage() const {
-    return m_Services->web.PublicAddressOf(kPrivacyPage);
+    return m_Services->web.PageAddress(kPrivacyPage);
 }
 
 std::string DesktopHost::TermsPage() const {
-    return m_Services->web.PublicAddressOf(kTermsPage);
+    return m_Services->web.PageAddress(kTermsPage);
 }
 
 std::string DesktopHost::AboutPage() const {
-    return m_Services->web.PublicAddressOf(kAboutPage);
+    return m_Services->web.PageAddress(kAboutPage);
+}
+
+std::string DesktopHost::ForBrowser(const std::string& address) const {
+    return m_Services->web.ForBrowser(address);
 }
 
 engine::HostValue DesktopHost::OnCall(const engine::HostCall& call) {

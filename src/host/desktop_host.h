@@ -19,10 +19,11 @@ struct HostOptions {
     // The game's; the host keeps its own files in the folder "host" inside it.
     std::filesystem::path filesDirectory;
     std::filesystem::path contentFolder;
-    // Where bundles are downloaded from, and the game's social page; empty for the host's own server.
+    // Where bundles are downloaded from, and the game's social page; empty for the host's own server and page.
     std::string contentAddress;
     std::string socialPage;
-    std::string interfaceAddress = "127.0.0.1";
+    // Where the server's socket goes; empty for $XDG_RUNTIME_DIR/lexivo, or else "run" in the files directory.
+    std::filesystem::path socketFolder;
 };
 
 class DesktopHost final : public engine::Host {
@@ -31,12 +32,17 @@ public:
     explicit DesktopHost(const HostOptions& options);
     ~DesktopHost() override;
 
-    // Addresses on the host's own server, which differ from run to run. All are empty when it could not start. The
-    // server's address is for the game alone, and the pages' are for the browser.
+    // The host's own server, which only the game reaches: the origin of its addresses, which the game's HTTP client
+    // sends to the socket. Both are empty when the server has no socket.
     std::string ServerAddress() const;
+    std::filesystem::path ServerSocket() const;
+    // The pages, as the browser's addresses of their files.
     std::string PrivacyPage() const;
     std::string TermsPage() const;
     std::string AboutPage() const;
+    // What the browser is to open for an address that the game opens: the page that an address of the server stands
+    // for, or nothing. Any other address stays as it is.
+    std::string ForBrowser(const std::string& address) const;
 
     engine::HostValue OnCall(const engine::HostCall& call) override;
     void OnUpdate() override;

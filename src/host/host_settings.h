@@ -41,12 +41,11 @@ struct HostSettings {
 
     std::map<std::string, RedeemCode> redeemCodes;
 
-    // What the local web server grants its clients. Other programs share the connections; the game has places of its
-    // own.
+    // What the local web server grants its clients: the game, and any other program of this user's.
     struct WebServer {
-        int connections = 48;
-        int gameConnections = 8;
-        // Also the most that the whole head of a request may take to arrive.
+        int connections = 16;
+        // Also the most that a whole request may take to arrive, from when the connection opens or its last answer has
+        // been sent.
         int idleSeconds = 5;
         int requestsPerConnection = 100;
         int connectionSeconds = 60;

@@ -53,5 +53,14 @@ TEST(Settings, AFileOverTheLimitIsToldToBeTooLargeAndByHowMuch) {
     }
 }
 
+// So that a file written for an earlier version still starts the game.
+TEST(Settings, ASettingThatNoLongerAppliesIsLeftOutWithALineInTheLog) {
+    testing::internal::CaptureStderr();
+    const Settings settings = Settings::Parse("[web_server]\nconnections = 3\ngame_connections = 8", "my.toml");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("my.toml:3: \"web_server.game_connections\" no longer applies"));
+    EXPECT_EQ(settings.host.webServer.connections, 3);
+}
+
 }  // namespace
 }  // namespace lexivo

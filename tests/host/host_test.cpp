@@ -1,6 +1,7 @@
 #include "host/host_test.h"
 
 #include "app/game.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "playtest/sight.h"
@@ -44,6 +45,9 @@ void HostTest::StartHost() {
     RestartWithoutHost();
     m_Options.host = &m_DesktopHost.emplace(m_HostOptions);
     Restart();
+    // As the game does.
+    if (!m_DesktopHost->ServerAddress().empty())
+        engine::GetHttp().ReachOverSocket(m_DesktopHost->ServerAddress(), m_DesktopHost->ServerSocket());
     for (const char* name : {"GameMain", "AdManager", "BillingManager", "LevelManager", "WeekendEventManager",
                              "TopLevels", "SupportDialog"})
         engine::GetScene().Root().AddChild(name).Add<Mailbox>();

@@ -4,10 +4,14 @@
 #include <latch>
 #include <thread>
 
-#include <netdb.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
+#include "engine/storage/files.h"
 #include "host/raw_client.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace host {
@@ -18,36 +22,47 @@ using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
 
 constexpr size_t kLargeBody = 8 * 1024 * 1024;
+// Well beyond what a busy machine needs to close a connection after a limit.
+constexpr auto kLeeway = 2s;
 
-// Tells each path back, and makes a large body on demand.
-Reply Echo(std::string_view path) {
-    if (path != "/large") return {Reply::kOk, "text/plain", std::string(path)};
+std::string LargeBody() {
     std::string body(kLargeBody, 0);
     for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7 % 251);
-    return {Reply::kOk, "application/zip", std::move(body)};
+    return body;
 }
 
+// Tells each path back, and has a large body in memory and in a file.
 class Server {
 public:
-    explicit Server(HostSettings::WebServer limits = {}, LocalServer::Handler handler = Echo,
-                    const std::string& interface = "127.0.0.1")
-        : m_Server(interface, limits) {
+    explicit Server(HostSettings::WebServer limits = {}, LocalServer::Handler handler = {})
+        : m_Server(Folder(), limits) {
+        const std::filesystem::path file = m_Folder / "large.zip";
+        EXPECT_TRUE(engine::WriteFileAtomically(file, LargeBody()));
+        if (!handler) {
+            handler = [file](std::string_view path) -> Reply {
+                if (path == "/large") return {Reply::kOk, "application/zip", LargeBody()};
+                if (path == "/large-file") return Reply::File(file, "application/zip");
+                return {Reply::kOk, "text/plain", std::string(path)};
+            };
+        }
         m_Server.Start(std::move(handler));
     }
 
-    LocalServer* operator->() { return &m_Server; }
-    const std::string& Others() const { return m_Server.PublicAddress(); }
-    const std::string& Game() const { return m_Server.Address(); }
+    const std::filesystem::path& Socket() const { return m_Server.SocketPath(); }
 
 private:
+    const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+
+    support::TempFolder m_Folder;
     LocalServer m_Server;
 };
 
 TEST(LocalServer, KeepsTheConnectionUnlessTheClientEndsIt) {
-    LocalServer server("127.0.0.1", {});
-    RawClient early(server.PublicAddress());
+    const support::TempFolder folder;
+    LocalServer server(folder.Path(), {});
+    RawClient early(server.SocketPath());
     early.Say(GetRequest("/early"));
-    server.Start(Echo);
+    server.Start([](std::string_view path) { return Reply{Reply::kOk, "text/plain", std::string(path)}; });
     EXPECT_EQ(early.Hear().body, "/early");
 
     struct Case {
@@ -56,43 +71,58 @@ TEST(LocalServer, KeepsTheConnectionUnlessTheClientEndsIt) {
     };
     for (const auto& [request, keepAlive] :
          {Case{"GET /a HTTP/1.1\r\nHost: here\r\n\r\n", true},
+          {"GET /a HTTP/1.1\r\nHost: here\r\nContent-Length: 0\r\n\r\n", true},
           {"GET /a HTTP/1.1\r\nHost: here\r\nConnection: Close\r\n\r\n", false},
           {"GET /a HTTP/1.0\r\n\r\n", false},
           {"GET /a HTTP/1.0\r\nconnection: keep-alive\r\n\r\n", true},
           {"POST /a HTTP/1.1\r\nHost: here\r\nContent-Length: 4\r\n\r\nbody", false},
           {"DELETE /a HTTP/1.1\r\nHost: here\r\nContent-Length: 0\r\n\r\n", false}}) {
-        for (const std::string& address : {server.Address(), server.PublicAddress()}) {
-            RawClient client(address);
-            // Both at once, as a client that pipelines would send them.
-            client.Say(std::string(request) + GetRequest("/b"));
-            const Response first = client.Hear();
-            EXPECT_EQ(first.status, request.starts_with("GET") ? 200 : 404) << request;
-            EXPECT_EQ(first.body, request.starts_with("GET") ? "/a" : "") << request;
-            if (keepAlive) {
-                EXPECT_EQ(client.Hear().body, "/b") << request;
-                client.Say(GetRequest("/c"));
-                EXPECT_EQ(client.Hear().body, "/c") << request;
-            } else {
-                EXPECT_TRUE(client.IsHungUp()) << request;
-            }
+        RawClient client(server.SocketPath());
+        // Both at once, as a client that pipelines would send them.
+        client.Say(std::string(request) + GetRequest("/b"));
+        const Response first = client.Hear();
+        EXPECT_EQ(first.status, request.starts_with("GET") ? 200 : 404) << request;
+        EXPECT_EQ(first.body, request.starts_with("GET") ? "/a" : "") << request;
+        if (keepAlive) {
+            EXPECT_EQ(client.Hear().body, "/b") << request;
+            client.Say(GetRequest("/c"));
+            EXPECT_EQ(client.Hear().body, "/c") << request;
+        } else {
+            EXPECT_TRUE(client.IsHungUp()) << request;
         }
     }
 }
 
-TEST(LocalServer, AnswersAHeadWithTheSizeOfTheBodyAlone) {
+TEST(LocalServer, SendsALargeBodyWholeFromMemoryAndFromItsFileAndItsSizeAloneForAHead) {
     Server server;
-    RawClient client(server.Others());
-    client.Say("HEAD /large HTTP/1.1\r\nHost: here\r\n\r\n" + GetRequest("/next"));
-    const Response head = client.Hear(false);
-    EXPECT_EQ(head.status, 200);
-    EXPECT_THAT(head.head, HasSubstr(fmt::format("Content-Length: {}\r\n", kLargeBody)));
-    EXPECT_THAT(head.head, HasSubstr("Content-Type: application/zip\r\n"));
-    EXPECT_EQ(client.Hear().body, "/next");
+    const std::string body = LargeBody();
+    for (const char* path : {"/large", "/large-file"}) {
+        RawClient client(server.Socket());
+        client.Say(fmt::format("HEAD {} HTTP/1.1\r\nHost: here\r\n\r\n", path) + GetRequest(path));
+        const Response head = client.Hear(false);
+        EXPECT_EQ(head.status, 200) << path;
+        EXPECT_THAT(head.head, HasSubstr(fmt::format("Content-Length: {}\r\n", kLargeBody))) << path;
+        EXPECT_THAT(head.head, HasSubstr("Content-Type: application/zip\r\n")) << path;
+        // To a slow reader.
+        std::this_thread::sleep_for(200ms);
+        const Response whole = client.Hear();
+        EXPECT_EQ(whole.body.size(), kLargeBody) << path;
+        EXPECT_TRUE(whole.body == body) << path;
+    }
+}
+
+TEST(LocalServer, AnswersAFileThatIsGoneAsNotThere) {
+    const support::TempFolder folder;
+    Server server({}, [&folder](std::string_view) { return Reply::File(folder / "gone.zip", "application/zip"); });
+    RawClient client(server.Socket());
+    client.Say(GetRequest("/gone.zip") + GetRequest("/gone.zip"));
+    EXPECT_EQ(client.Hear().status, 404);
+    EXPECT_EQ(client.Hear().status, 404);
 }
 
 TEST(LocalServer, HandsOverTheDecodedPathWithoutItsQuery) {
     Server server;
-    RawClient client(server.Others());
+    RawClient client(server.Socket());
     for (const auto& [target, path] :
          {std::pair{"/v4/word.json/cat/definitions?limit=200&api_key=", "/v4/word.json/cat/definitions"},
           {"/two%20words/%2e%2E%2fup", "/two words/../up"},
@@ -104,7 +134,8 @@ TEST(LocalServer, HandsOverTheDecodedPathWithoutItsQuery) {
 }
 
 // A status of 0 is a connection closed without an answer. The library tells some faults of framing apart from others,
-// and goes on after them; the server itself hangs up after a target that it refuses.
+// and goes on after them; the server itself hangs up after a target that it refuses, and after a GET or a HEAD with a
+// body, which it does not read.
 TEST(LocalServer, RefusesARequestThatBreaksTheRules) {
     Server server;
     const std::string longHeader = "Cookie: " + std::string(32 * 1024, 'x') + "\r\n";
@@ -113,59 +144,102 @@ TEST(LocalServer, RefusesARequestThatBreaksTheRules) {
         int status;
         bool hangsUp = true;
     };
-    for (const auto& [request, status, hangsUp] : {Case{GetRequest("/pages/privacy.html%00.css"), 400},
-                                                   {GetRequest("/50%"), 400},
-                                                   {GetRequest("/%4g"), 400},
-                                                   {GetRequest("levels/1000.zip"), 400},
-                                                   {GetRequest("http://here/levels/1000.zip"), 400},
-                                                   {"GET /a b HTTP/1.1\r\nHost: here\r\n\r\n", 0},
-                                                   {"GET /a HTTP/2.0\r\nHost: here\r\n\r\n", 505},
-                                                   {"GET /a\r\n\r\n", 400},
-                                                   {GetRequest("/a", " more: x\r\n"), 400, false},
-                                                   {GetRequest("/a", "Content-Length: -1\r\n"), 400, false},
-                                                   {GetRequest("/a", longHeader), 431}}) {
-        RawClient client(server.Others());
+    for (const auto& [request, status, hangsUp] :
+         {Case{GetRequest("/pages/privacy.html%00.css"), 400},
+          {GetRequest("/50%"), 400},
+          {GetRequest("/%4g"), 400},
+          {GetRequest("levels/1000.zip"), 400},
+          {GetRequest("http://here/levels/1000.zip"), 400},
+          {GetRequest("/a", "Content-Length: 4\r\n") + "body", 400},
+          {GetRequest("/a", "Transfer-Encoding: chunked\r\n") + "4\r\nbody\r\n0\r\n\r\n", 400},
+          {GetRequest("/a", "Transfer-Encoding: chunked\r\n") + "0", 400},
+          {"HEAD /a HTTP/1.1\r\nHost: here\r\nContent-Length: 1\r\n\r\nx", 400},
+          {"GET /a b HTTP/1.1\r\nHost: here\r\n\r\n", 0},
+          {"GET /a HTTP/2.0\r\nHost: here\r\n\r\n", 505},
+          {"GET /a\r\n\r\n", 400},
+          {GetRequest("/a", " more: x\r\n"), 400, false},
+          {GetRequest("/a", "Content-Length: -1\r\n"), 400, false},
+          {GetRequest("/a", longHeader), 431}}) {
+        RawClient client(server.Socket());
         client.Say(request + GetRequest("/after"));
         const Response response = client.Hear();
-        EXPECT_EQ(response.status, status) << request.substr(0, 40);
+        EXPECT_EQ(response.status, status) << request.substr(0, 60);
         if (hangsUp) {
-            EXPECT_TRUE(client.IsHungUp()) << request.substr(0, 40);
+            EXPECT_TRUE(client.IsHungUp()) << request.substr(0, 60);
         }
     }
 }
 
-TEST(LocalServer, SendsALargeBodyWholeToASlowReader) {
-    Server server;
-    RawClient client(server.Others());
-    client.Say(GetRequest("/large"));
-    std::this_thread::sleep_for(200ms);
-    const Response response = client.Hear();
-    EXPECT_EQ(response.body.size(), kLargeBody);
-    EXPECT_TRUE(response.body == Echo("/large").body);
+// Otherwise a client that connects and says nothing, or says it a byte at a time, each in good time, could keep a
+// place to itself for good. A request has the idle time to arrive whole, from when the connection opens or its last
+// answer has been sent.
+TEST(LocalServer, GivesARequestTheIdleTimeToArriveHoweverItTrickles) {
+    static constexpr auto kIdle = 1s;
+    Server server({.idleSeconds = 1, .connectionSeconds = 60});
+    struct Case {
+        const char* name;
+        std::string answered;
+        std::string trickled;
+    };
+    const Case cases[] = {{"silent", "", ""},
+                          {"half a head", "", "GET /half"},
+                          {"a trickled head", "", GetRequest("/a")},
+                          {"trickled headers", "", "GET /a HTTP/1.1\r\n" + std::string(100, 'X')},
+                          {"after an answer", GetRequest("/a"), "GET /b HTTP/1.1\r\n" + std::string(100, 'X')}};
+    std::vector<std::jthread> clients;
+    for (const Case& trickler : cases) {
+        clients.emplace_back([&server, &trickler] {
+            RawClient client(server.Socket());
+            if (!trickler.answered.empty()) {
+                client.Say(trickler.answered);
+                EXPECT_EQ(client.Hear().status, 200) << trickler.name;
+            }
+            const auto begin = Clock::now();
+            for (const char c : trickler.trickled) {
+                if (!client.Say({&c, 1})) break;
+                std::this_thread::sleep_for(50ms);
+            }
+            EXPECT_TRUE(client.IsHungUp()) << trickler.name;
+            EXPECT_GT(Clock::now() - begin, kIdle - 100ms) << trickler.name;
+            EXPECT_LT(Clock::now() - begin, kIdle + kLeeway) << trickler.name;
+        });
+    }
+    RawClient newcomer(server.Socket());
+    newcomer.Say(GetRequest("/a"));
+    EXPECT_EQ(newcomer.Hear().body, "/a");
 }
 
-// Otherwise a client that connects and says nothing could keep a place to itself for good. Also one that sends its
-// head a byte at a time, each in good time: the whole head has to come within the limit.
-TEST(LocalServer, GivesUpOnSilentClients) {
-    Server server;
-    std::vector<std::unique_ptr<RawClient>> silent;
-    for (int i = 0; i < 7; ++i) silent.push_back(std::make_unique<RawClient>(server.Others()));
-    silent.front()->Say("GET /half");
-    const RawClient trickler(server.Others());
-    const auto begin = Clock::now();
-    std::thread trickling([&] {
-        for (const char c : GetRequest("/a") + std::string(40, ' ')) {
-            if (!trickler.Say({&c, 1}) || Clock::now() - begin > 12s) return;
-            std::this_thread::sleep_for(300ms);
+// However it keeps busy. Its answers say that it will close once half its lifetime has passed, so that no answer that
+// was begun in good time has to be cut short.
+TEST(LocalServer, ClosesAConnectionAtTheEndOfItsLifetimeWhateverItIsDoing) {
+    static constexpr auto kLifetime = 3s;
+    Server server({.idleSeconds = 1, .connectionSeconds = 3});
+    std::jthread slowReader([&server] {
+        RawClient client(server.Socket());
+        const auto begin = Clock::now();
+        client.Say(GetRequest("/large-file"));
+        size_t received = 0;
+        for (size_t read = 1; read > 0; received += read) {
+            std::this_thread::sleep_for(100ms);
+            read = client.Drop(64 * 1024);
         }
+        EXPECT_LT(received, kLargeBody);
+        EXPECT_GT(Clock::now() - begin, kLifetime - 100ms);
+        EXPECT_LT(Clock::now() - begin, kLifetime + kLeeway);
     });
 
-    RawClient client(server.Others());
-    client.Say(GetRequest("/a"));
-    EXPECT_EQ(client.Hear().body, "/a");
-    for (const auto& hungUp : silent) EXPECT_TRUE(hungUp->IsHungUp());
-    trickling.join();
-    EXPECT_LT(Clock::now() - begin, 8s) << "the trickling client was let go on";
+    RawClient asking(server.Socket());
+    const auto begin = Clock::now();
+    Response answer;
+    do {
+        std::this_thread::sleep_for(200ms);
+        asking.Say(GetRequest("/a"));
+        answer = asking.Hear();
+    } while (answer.status == 200 && answer.head.find("Connection: close") == std::string::npos);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_GT(Clock::now() - begin, kLifetime / 2 - 100ms);
+    EXPECT_LT(Clock::now() - begin, kLifetime);
+    EXPECT_TRUE(asking.IsHungUp());
 }
 
 TEST(LocalServer, EndsAtOnceWhateverItsClientsAreDoing) {
@@ -173,11 +247,12 @@ TEST(LocalServer, EndsAtOnceWhateverItsClientsAreDoing) {
     const auto begin = Clock::now();
     {
         Server server;
-        for (int i = 0; i < 10; ++i) clients.push_back(std::make_unique<RawClient>(server.Others()));
+        for (int i = 0; i < 10; ++i) clients.push_back(std::make_unique<RawClient>(server.Socket()));
         clients[0]->Say(GetRequest("/a"));
         EXPECT_EQ(clients[0]->Hear().body, "/a");
         clients[1]->Say("GET /half");
         clients[2]->Say(GetRequest("/large"));
+        clients[3]->Say(GetRequest("/large-file"));
     }
     // Well within the time that the server gives a silent client.
     EXPECT_LT(Clock::now() - begin, 3s);
@@ -188,29 +263,78 @@ TEST(LocalServer, EndsAtOnceWhateverItsClientsAreDoing) {
     }
 }
 
-TEST(LocalServer, TakesPortsOfItsOwnOnEitherLoopback) {
-    for (const std::string interface : {"127.0.0.1", "::1"}) {
-        Server server({}, Echo, interface);
-        for (const std::string& address : {server.Game(), server.Others()}) {
-            EXPECT_THAT(address, testing::MatchesRegex(interface == "::1" ? R"(http://\[::1\]:[0-9]+)"
-                                                                          : R"(http://127\.0\.0\.1:[0-9]+)"));
-            RawClient client(address);
-            client.Say(GetRequest("/a"));
-            EXPECT_EQ(client.Hear().body, "/a") << address;
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+}
 
-            // Even a program that asks to share ports cannot have this one.
-            addrinfo* found = nullptr;
-            const std::string port = address.substr(address.rfind(':') + 1);
-            const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-            ASSERT_EQ(getaddrinfo(interface.c_str(), port.c_str(), &hints, &found), 0);
-            const engine::FileDescriptor other(socket(found->ai_family, SOCK_STREAM, 0));
-            const int on = 1;
-            setsockopt(other.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            setsockopt(other.Get(), SOL_SOCKET, SO_REUSEPORT, &on, sizeof on);
-            EXPECT_NE(bind(other.Get(), found->ai_addr, found->ai_addrlen), 0) << address;
-            freeaddrinfo(found);
-        }
-        EXPECT_NE(server.Game(), server.Others());
+bool IsAnswered(const std::filesystem::path& socket) {
+    RawClient client(socket, 5s);
+    client.Say(GetRequest("/a"));
+    return client.Hear().body == "/a";
+}
+
+// A socket file such as a run that was killed leaves behind.
+void LeaveASocketBehind(const std::filesystem::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const engine::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    ASSERT_EQ(bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+}
+
+int AnEndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(LocalServer, ListensOnlyInAFolderThatIsThisUsersAlone) {
+    const support::TempFolder root;
+    const std::filesystem::path made = root / "not/yet/made";
+    {
+        const LocalServer server(made, {});
+        EXPECT_EQ(server.SocketPath().parent_path(), made);
+        EXPECT_EQ(ModeOf(made), 0700u);
+        EXPECT_EQ(ModeOf(server.SocketPath()) & 077, 0u);
+        EXPECT_EQ(server.Address(), LocalServer::kOrigin);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(made)) << "the socket was left behind";
+
+    std::filesystem::permissions(made, std::filesystem::perms::all);
+    const std::filesystem::path leftOver = made / fmt::format("web-{}-1234abcd.socket", AnEndedProcess());
+    LeaveASocketBehind(leftOver);
+    {
+        LocalServer server(made, {});
+        server.Start([](std::string_view path) { return Reply{Reply::kOk, "text/plain", std::string(path)}; });
+        EXPECT_EQ(ModeOf(made), 0700u) << "a folder that others could open was left open";
+        EXPECT_FALSE(std::filesystem::exists(leftOver));
+        EXPECT_TRUE(IsAnswered(server.SocketPath()));
+        // Another game's socket in the same folder stays.
+        LocalServer other(made, {});
+        EXPECT_NE(other.SocketPath(), server.SocketPath());
+        EXPECT_TRUE(IsAnswered(server.SocketPath()));
+    }
+
+    // Beyond the length of a socket's address: a folder of its own among the temporary files.
+    const std::filesystem::path deep = root / std::string(60, 'd') / std::string(60, 'e');
+    std::filesystem::path temporary;
+    {
+        LocalServer server(deep, {});
+        server.Start([](std::string_view path) { return Reply{Reply::kOk, "text/plain", std::string(path)}; });
+        temporary = server.SocketPath().parent_path();
+        EXPECT_EQ(ModeOf(temporary), 0700u);
+        EXPECT_TRUE(IsAnswered(server.SocketPath()));
+    }
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    std::filesystem::create_directory_symlink(made, root / "link");
+    ASSERT_TRUE(engine::WriteFileAtomically(root / "file", ""));
+    for (const std::filesystem::path& refused : {root / "link", root / "file"}) {
+        const LocalServer server(refused, {});
+        EXPECT_EQ(server.Address(), "") << refused;
+        EXPECT_EQ(server.SocketPath(), "") << refused;
     }
 }
 
@@ -222,7 +346,7 @@ public:
             ++m_Held;
             m_Gate.wait();
         }
-        return Echo(path);
+        return {Reply::kOk, "text/plain", std::string(path)};
     }
     size_t Held() const { return m_Held; }
     void LetGo() {
@@ -235,41 +359,71 @@ private:
     std::latch m_Gate{1};
 };
 
-TEST(LocalServer, MakesRoomForANewcomerAndTurnsItAwayOnlyWhenEveryPlaceIsBusy) {
+TEST(LocalServer, MakesRoomForANewcomerAndLetsItWaitWhileEveryPlaceIsBusy) {
     Holding holding;
-    Server server({.connections = 4, .gameConnections = 2}, std::ref(holding));
+    Server server({.connections = 2}, std::ref(holding));
     const std::unique_ptr<Holding, decltype([](Holding* held) { held->LetGo(); })> letGoBeforeTheServerEnds(&holding);
     std::vector<std::unique_ptr<RawClient>> idle;
-    for (int i = 0; i < 10; ++i) idle.push_back(std::make_unique<RawClient>(server.Others()));
-    for (int i = 0; i < 3; ++i) {
-        RawClient newcomer(server.Others());
-        newcomer.Say(GetRequest("/a"));
-        EXPECT_EQ(newcomer.Hear().body, "/a");
-    }
+    for (int i = 0; i < 10; ++i) idle.push_back(std::make_unique<RawClient>(server.Socket()));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsAnswered(server.Socket()));
 
+    // A thread that is busy with one of them makes no one else wait for room.
     std::vector<std::unique_ptr<RawClient>> busy;
-    for (int i = 0; i < 4; ++i) {
-        busy.push_back(std::make_unique<RawClient>(server.Others()));
+    for (int i = 0; i < 2; ++i) {
+        const auto sent = Clock::now();
+        busy.push_back(std::make_unique<RawClient>(server.Socket()));
         busy.back()->Say(GetRequest("/busy"));
         ASSERT_TRUE(support::WaitUntil([&] { return holding.Held() == busy.size(); }));
+        EXPECT_LT(Clock::now() - sent, 1s);
     }
-    const auto begin = Clock::now();
-    RawClient refused(server.Others(), 5s);
-    refused.Say(GetRequest("/a"));
-    EXPECT_EQ(refused.Hear().status, 0);
-    EXPECT_LT(Clock::now() - begin, 1s) << "the newcomer waited to be turned away";
-
-    // The game's places are its own.
-    RawClient game(server.Game());
-    game.Say(GetRequest("/a"));
-    EXPECT_EQ(game.Hear().body, "/a");
+    RawClient waiting(server.Socket(), 500ms);
+    waiting.Say(GetRequest("/a"));
+    EXPECT_EQ(waiting.Hear().status, 0) << "a connection that was busy was closed to make room";
     holding.LetGo();
     for (const auto& client : busy) EXPECT_EQ(client->Hear().body, "/busy");
+    RawClient patient(server.Socket(), 5s);
+    patient.Say(GetRequest("/a"));
+    EXPECT_EQ(patient.Hear().body, "/a");
+}
+
+// A client such as the game sends its request as soon as it has connected, and may be taken in among many others.
+TEST(LocalServer, ClosesNoNewcomerToMakeRoomBeforeReadingWhatItSentAtOnce) {
+    Server server({.connections = 2});
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 40; ++i) {
+        clients.push_back(std::make_unique<RawClient>(server.Socket()));
+        clients.back()->Say(GetRequest("/a"));
+    }
+    for (const auto& client : clients) EXPECT_EQ(client->Hear().body, "/a");
+}
+
+// As the game does when the player cancels a download.
+TEST(LocalServer, FreesThePlaceOfAnAnswerThatItsClientLeftAtOnce) {
+    Server server({.connections = 2, .idleSeconds = 30});
+    std::vector<std::unique_ptr<RawClient>> downloading;
+    for (int i = 0; i < 2; ++i) {
+        downloading.push_back(std::make_unique<RawClient>(server.Socket()));
+        downloading.back()->Say(GetRequest("/large-file"));
+        EXPECT_EQ(downloading.back()->Hear(false).status, 200);
+    }
+    RawClient newcomer(server.Socket(), 10s);
+    newcomer.Say(GetRequest("/a"));
+    Clock::time_point answered;
+    std::jthread hearing([&newcomer, &answered] {
+        EXPECT_EQ(newcomer.Hear().body, "/a");
+        answered = Clock::now();
+    });
+    std::this_thread::sleep_for(500ms);
+    const auto cancelled = Clock::now();
+    downloading.front().reset();
+    hearing.join();
+    EXPECT_GT(answered, cancelled) << "a download under way was closed to make room";
+    EXPECT_LT(answered - cancelled, 1s);
 }
 
 TEST(LocalServer, EndsAConnectionWithItsLastRequest) {
     Server server({.requestsPerConnection = 3});
-    RawClient client(server.Others());
+    RawClient client(server.Socket());
     client.Say(GetRequest("/1") + GetRequest("/2") + GetRequest("/3") + GetRequest("/4"));
     for (const char* path : {"/1", "/2", "/3"}) EXPECT_EQ(client.Hear().body, path);
     EXPECT_TRUE(client.IsHungUp());

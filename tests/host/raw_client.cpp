@@ -1,14 +1,15 @@
 #include "host/raw_client.h"
 
-#include <netdb.h>
+#include <cstring>
+
 #include <sys/socket.h>
+#include <sys/un.h>
 
 #include "engine/base/strings.h"
 
 namespace host {
 namespace {
 
-constexpr std::string_view kScheme = "http://";
 constexpr size_t kReadSize = 64 * 1024;
 
 std::string Line(const std::string& text, size_t from) {
@@ -17,20 +18,15 @@ std::string Line(const std::string& text, size_t from) {
 
 }  // namespace
 
-RawClient::RawClient(const std::string& address, std::chrono::milliseconds patience)
-    : m_Socket(socket(address.find('[') == std::string::npos ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const size_t portAt = address.rfind(':');
-    if (!address.starts_with(kScheme) || portAt < kScheme.size()) return;
-    std::string host = address.substr(kScheme.size(), portAt - kScheme.size());
-    if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
-    const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), address.substr(portAt + 1).c_str(), &hints, &found) != 0) return;
+RawClient::RawClient(const std::filesystem::path& socket, std::chrono::milliseconds patience)
+    : m_Socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    if (socket.native().size() >= sizeof address.sun_path) return;
+    std::memcpy(address.sun_path, socket.c_str(), socket.native().size());
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(patience).count();
     const timeval wait{.tv_sec = micros / 1'000'000, .tv_usec = micros % 1'000'000};
     setsockopt(m_Socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    m_Connected = connect(m_Socket.Get(), found->ai_addr, found->ai_addrlen) == 0;
-    freeaddrinfo(found);
+    m_Connected = connect(m_Socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
 bool RawClient::Say(std::string_view text) const {
@@ -58,6 +54,16 @@ Response RawClient::Hear(bool withBody) {
     return response;
 }
 
+size_t RawClient::Drop(size_t most) {
+    if (m_Read < m_Buffer.size()) {
+        const size_t dropped = std::min(most, m_Buffer.size() - m_Read);
+        m_Read += dropped;
+        return dropped;
+    }
+    std::string dropped(most, 0);
+    return static_cast<size_t>(std::max<ssize_t>(recv(m_Socket.Get(), dropped.data(), most, 0), 0));
+}
+
 std::optional<char> RawClient::Next() {
     if (m_Read == m_Buffer.size() && !Refill()) return std::nullopt;
     return m_Buffer[m_Read++];
@@ -73,11 +79,6 @@ bool RawClient::Refill() {
 
 std::string GetRequest(std::string_view target, std::string_view headers) {
     return fmt::format("GET {} HTTP/1.1\r\nHost: here\r\n{}\r\n", target, headers);
-}
-
-std::string OriginOf(const std::string& address) {
-    const size_t path = address.find('/', kScheme.size());
-    return address.substr(0, path);
 }
 
 }  // namespace host

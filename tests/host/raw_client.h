@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ struct Response {
 
 class RawClient {
 public:
-    // An address as in "http://127.0.0.1:40123". IsConnected tells whether it could connect.
-    explicit RawClient(const std::string& address, std::chrono::milliseconds patience = std::chrono::seconds(20));
+    // To the server that listens on the Unix domain socket. IsConnected tells whether it could connect.
+    explicit RawClient(const std::filesystem::path& socket,
+                       std::chrono::milliseconds patience = std::chrono::seconds(20));
 
     bool IsConnected() const { return m_Connected; }
     // False once the server has hung up.
@@ -30,6 +32,8 @@ public:
     Response Hear(bool withBody = true);
     // Whether the server has closed the connection, once it has said all that it had to say.
     bool IsHungUp() { return !Next(); }
+    // Reads what has arrived, up to so many bytes, and drops it; nothing once the server has hung up.
+    size_t Drop(size_t most);
 
 private:
     std::optional<char> Next();
@@ -43,7 +47,5 @@ private:
 
 // A request of HTTP/1.1 for the target, with the headers given, each ending in "\r\n".
 std::string GetRequest(std::string_view target, std::string_view headers = "");
-// What is left of a page's address without its path, as in "http://127.0.0.1:40123".
-std::string OriginOf(const std::string& address);
 
 }  // namespace host

@@ -1,13 +1,11 @@
 #include <set>
 
-#include <arpa/inet.h>
-
 #include "crossword/puzzle.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/storage/file_descriptor.h"
 #include "engine/storage/files.h"
 #include "host/host_test.h"
 #include "host/raw_client.h"
+#include "host/web/local_server.h"
 #include "support/host_steps.h"
 
 namespace host {
@@ -78,9 +76,9 @@ TEST_F(HostWeb, TellsTheEnginesTime) {
     EXPECT_EQ(json::parse(Get("/adv_time/time/getSysTime?cid=251").body)["currentTime"], m_Clock.WallMillis());
 }
 
-TEST_F(HostWeb, ServesItsPacksAndPagesAndNothingElse) {
+TEST_F(HostWeb, ServesItsPacksAndNothingElse) {
     StartHost();
-    EXPECT_THAT(m_DesktopHost->ServerAddress(), testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_EQ(m_DesktopHost->ServerAddress(), LocalServer::kOrigin);
     std::vector<std::string> names;
     for (const json& pack : Packs()) {
         names.push_back(pack["name"]);
@@ -88,49 +86,64 @@ TEST_F(HostWeb, ServesItsPacksAndPagesAndNothingElse) {
                   engine::ReadFile(m_HostOptions.contentFolder / "levels" / (names.back() + ".zip")));
     }
     EXPECT_THAT(names, testing::ElementsAre("1000", "1001", "1100", "1101"));
-    for (const std::string& page :
-         {m_DesktopHost->PrivacyPage(), m_DesktopHost->TermsPage(), m_DesktopHost->AboutPage(),
-          m_DesktopHost->ServerAddress() + "/quenby/lexivo_statement.html"})
-        EXPECT_THAT(Fetch(page).body, HasSubstr("<h1>")) << page;
-
-    for (const char* path : {"/", "/levels/", "/levels/9999.zip", "/tournament/set_01.json",
-                             "/pages/..%2flevels%2f1000.zip", "/levels/..%2f..%2fcontent%2flevels%2f1000.zip",
-                             "/v4/word.json/", "/v4/word.json/two%20words/sound.mp3", "/v4/word.json/cat/other"})
+    for (const char* path : {"/", "/levels/", "/levels/9999.zip", "/tournament/set_01.json", "/pages/privacy.html",
+                             "/quenby/lexivo_statement.html", "/pages/..%2flevels%2f1000.zip",
+                             "/levels/..%2f..%2fcontent%2flevels%2f1000.zip", "/v4/word.json/",
+                             "/v4/word.json/two%20words/sound.mp3", "/v4/word.json/cat/other"})
         EXPECT_EQ(Get(path).status, 404) << path;
-    // A NUL could cut the name short where it is used as a C string; such a path never reaches the pages.
-    EXPECT_EQ(Get("/pages/privacy.html%00.css").status, 400);
+    // A NUL could cut the name short where it is used as a C string; such a path never reaches the files.
+    EXPECT_EQ(Get("/levels/1000.zip%00.css").status, 400);
 }
 
-// Through the port that other programs reach, with requests that no library has tidied up on the way.
+// Nothing has to listen for the browser.
+TEST_F(HostWeb, TheBrowserOpensThePagesFromTheirFiles) {
+    StartHost();
+    const std::filesystem::path pages = m_HostOptions.contentFolder / "pages";
+    for (const auto& [address, file] : {std::pair{m_DesktopHost->PrivacyPage(), "privacy.html"},
+                                        {m_DesktopHost->TermsPage(), "terms.html"},
+                                        {m_DesktopHost->AboutPage(), "about.html"}}) {
+        EXPECT_EQ(address, "file://" + (pages / file).string());
+        EXPECT_THAT(engine::ReadFile(pages / file).value_or(""), HasSubstr("<h1>")) << file;
+        EXPECT_EQ(m_DesktopHost->ForBrowser(address), address);
+    }
+    // The consent dialog opens the privacy statement at the content address.
+    EXPECT_EQ(m_DesktopHost->ForBrowser(m_DesktopHost->ServerAddress() + "/quenby/lexivo_statement.html"),
+              m_DesktopHost->PrivacyPage());
+    EXPECT_EQ(m_DesktopHost->ForBrowser(m_DesktopHost->ServerAddress() + "/levels/1000.zip"), "");
+    EXPECT_EQ(m_DesktopHost->ForBrowser("https://example.org/quenby/lexivo_statement.html"),
+              "https://example.org/quenby/lexivo_statement.html");
+}
+
+// With requests that no library has tidied up on the way.
 TEST_F(HostWeb, LeadsNoPathOutOfTheContentFolder) {
     StartHost();
-    RawClient client(OriginOf(m_DesktopHost->PrivacyPage()));
-    for (const char* target : {"/pages/../levels/1000.zip", "/pages/%2e%2e/levels/1000.zip",
-                               "/pages/%2E%2E%2Flevels%2F1000.zip", "/pages/..%5clevels%5c1000.zip",
-                               "/levels/..\\levels\\1000.zip", "//pages/privacy.html", "/pages/privacy.html/"}) {
+    RawClient client(m_DesktopHost->ServerSocket());
+    for (const char* target :
+         {"/levels/../levels/1000.zip", "/events/%2e%2e/levels/1000.zip", "/events/%2E%2E%2Flevels%2F1000.zip",
+          "/events/..%5clevels%5c1000.zip", "/levels/..\\levels\\1000.zip", "//levels/1000.zip", "/levels/1000.zip/"}) {
         client.Say(GetRequest(target));
         EXPECT_EQ(client.Hear().status, 404) << target;
     }
-    client.Say(GetRequest("/pages/privacy.html%00.css"));
+    client.Say(GetRequest("/levels/1000.zip%00.css"));
     EXPECT_EQ(client.Hear().status, 400);
 }
 
 TEST_F(HostWeb, FollowsASymbolicLinkOnlyWhereItStaysInTheContentFolder) {
     const std::filesystem::path content = m_Folder / "content";
-    std::filesystem::create_directories(content / "pages");
+    std::filesystem::create_directories(content / "gifts");
     std::filesystem::create_directories(m_Folder / "elsewhere");
-    for (const auto& file : {content / "pages/page.html", m_Folder / "secret.html", m_Folder / "elsewhere/1000.zip"})
-        ASSERT_TRUE(engine::WriteFileAtomically(file, "<h1>"));
-    std::filesystem::create_symlink("page.html", content / "pages/inside.html");
-    std::filesystem::create_symlink(m_Folder / "secret.html", content / "pages/outside.html");
-    std::filesystem::create_symlink("../../secret.html", content / "pages/up.html");
+    for (const auto& file : {content / "gifts/gift.zip", m_Folder / "secret.zip", m_Folder / "elsewhere/1000.zip"})
+        ASSERT_TRUE(engine::WriteFileAtomically(file, "PK"));
+    std::filesystem::create_symlink("gift.zip", content / "gifts/inside.zip");
+    std::filesystem::create_symlink(m_Folder / "secret.zip", content / "gifts/outside.zip");
+    std::filesystem::create_symlink("../../secret.zip", content / "gifts/up.zip");
     std::filesystem::create_directory_symlink(m_Folder / "elsewhere", content / "levels");
     m_HostOptions.contentFolder = content;
     StartHost();
-    for (const auto& [path, status] : {std::pair{"/pages/page.html", 200},
-                                       {"/pages/inside.html", 200},
-                                       {"/pages/outside.html", 404},
-                                       {"/pages/up.html", 404},
+    for (const auto& [path, status] : {std::pair{"/gifts/gift.zip", 200},
+                                       {"/gifts/inside.zip", 200},
+                                       {"/gifts/outside.zip", 404},
+                                       {"/gifts/up.zip", 404},
                                        {"/levels/1000.zip", 404}})
         EXPECT_EQ(Get(path).status, status) << path;
 }
@@ -149,10 +162,11 @@ TEST_F(HostWeb, AMissingWordNetCostsOnlyTheDefinitions) {
 }
 
 TEST_F(HostWeb, WithoutAServerNothingIsOfferedForDownloadAndTheRestGoesOn) {
-    m_HostOptions.interfaceAddress = "192.0.2.1";  // reserved for documentation, so no machine has it
+    ASSERT_TRUE(engine::WriteFileAtomically(m_Folder / "file", ""));
+    m_HostOptions.socketFolder = m_Folder / "file";
     SetTime(support::kFestivalWeekend);
     StartHost();
-    EXPECT_EQ(m_DesktopHost->PrivacyPage(), "");
+    EXPECT_EQ(m_DesktopHost->ServerAddress(), "");
     EXPECT_THAT(Packs(), IsEmpty());
     Send(MSG_REQUEST_EVENT_INFO);
     EXPECT_EQ(HeardJson("WeekendEventManager", MSG_RESULT_EVENT_INFO).at(0)["name"], "DevIdeduRav");
@@ -161,23 +175,17 @@ TEST_F(HostWeb, WithoutAServerNothingIsOfferedForDownloadAndTheRestGoesOn) {
 }
 
 // A server that waited would end up answering this client that its request was bad.
-TEST_F(HostWeb, EndingHangsUpOnAClientThatIsStillTalking) {
+TEST_F(HostWeb, EndingHangsUpOnAClientThatIsStillTalkingAndRemovesTheSocket) {
     StartHost();
-    const std::string address = m_DesktopHost->ServerAddress();
-    const engine::FileDescriptor client(socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in server{.sin_family = AF_INET,
-                             .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1))),
-                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(client.Get(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-    const std::string_view halfARequest = "GET / HTTP/1.1\r\n";
-    ASSERT_GT(write(client.Get(), halfARequest.data(), halfARequest.size()), 0);
+    const std::filesystem::path socket = m_DesktopHost->ServerSocket();
+    RawClient client(socket);
+    ASSERT_TRUE(client.Say("GET / HTTP/1.1\r\n"));
     ASSERT_EQ(Get("/").status, 404);
 
     RestartWithoutHost();
     m_DesktopHost.reset();
-    char answer = 0;
-    EXPECT_LE(read(client.Get(), &answer, 1), 0);
-    EXPECT_EQ(Fetch(address).status, -1);
+    EXPECT_TRUE(client.IsHungUp());
+    EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
 }  // namespace

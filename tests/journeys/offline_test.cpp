@@ -1,10 +1,13 @@
 // The game with its desktop host, as ./play starts it, with no network.
+#include <sys/stat.h>
+
 #include "crossword/crossword_panel.h"
 #include "support/crossword_steps.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
 #include "support/host_steps.h"
 #include "support/loopback_server.h"
+#include "support/process_sockets.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ protected:
 
     void LookUpAWord() {
         StartLevel(*this, 20);
+        LookUpAWordOfTheLevel();
+    }
+
+    void LookUpAWordOfTheLevel() {
         Spell(FindComponent<lexivo::CrosswordPanel>().Words().at(0).mWord);
         Wait(2);
         TapTo(*this, "dictionary", "DictionaryDialog");
@@ -50,6 +57,42 @@ TEST_F(Offline, TheExtraLandmarksAreDownloadedOnce) {
     Restart();
     ReachHome(*this);
     EXPECT_FALSE(IsVisible("new_level_mark"));
+}
+
+// Any user of the machine, and any web page that a browser shows, could reach a port on this machine, or a socket in
+// the abstract namespace.
+TEST_F(Offline, OnlyThisUserCanReachTheHostsServerWhichGivesTheGameItsLandmarksAndDefinitions) {
+    PrepareLevel(*this, 20);
+    ReachHome(*this);
+    std::vector<ProcessSocket> listening;
+    std::ranges::copy_if(ProcessSockets(), std::back_inserter(listening), &ProcessSocket::listening);
+    ASSERT_EQ(listening.size(), 1u);
+    EXPECT_EQ(listening[0].table, "unix");
+    const std::filesystem::path socket = listening[0].path;
+    ASSERT_TRUE(socket.is_absolute()) << socket;
+    struct stat folder {};
+    ASSERT_EQ(lstat(socket.parent_path().c_str(), &folder), 0);
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_EQ(folder.st_uid, geteuid());
+
+    TapTo(*this, "play", "TopLevels");
+    EXPECT_TRUE(ShowsText("Santorini"));
+    OpenLevel(*this, 20);
+    LookUpAWordOfTheLevel();
+    EXPECT_THAT(TextOf("Definition"), testing::StartsWith("1.("));
+}
+
+// The consent dialog opens the privacy statement at the content address, which is the host's server.
+TEST_F(Offline, TheBrowserOpensThePrivacyStatementFromItsFile) {
+    UseDesktopHostWithEverything(*this);
+    SetUnlockedLevel(*this, 1);
+    WaitForLayer(*this, "GdprSignAgreementDialog");
+    Tap("privacy");
+    Wait(0.5);
+    const std::filesystem::path page = lexivo::Game::DataDirectory() / "content/pages/privacy.html";
+    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("file://" + page.string()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(page));
 }
 
 TEST_F(Offline, AFairPartOfTheWeekendsLevelsPaysARewardOnMonday) {

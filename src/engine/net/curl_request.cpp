@@ -45,8 +45,8 @@ std::string_view ForLog(std::string_view url) {
 
 }  // namespace
 
-CurlRequest::CurlRequest(HttpOptions options, std::shared_ptr<HttpTransfer> transfer)
-    : m_Options(std::move(options)), m_Transfer(std::move(transfer)) {}
+CurlRequest::CurlRequest(HttpOptions options, std::shared_ptr<HttpTransfer> transfer, std::filesystem::path socket)
+    : m_Options(std::move(options)), m_Transfer(std::move(transfer)), m_Socket(std::move(socket)) {}
 
 CurlRequest::~CurlRequest() {
     if (!HasEnded()) Fail("The client was shut down");
@@ -77,9 +77,15 @@ void CurlRequest::Begin(CURLM* multi) {
 }
 
 bool CurlRequest::SetAddress() {
-    Curl().easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
-    Curl().easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    Curl().easy_setopt(m_Handle, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    if (!m_Socket.empty()) {
+        // Through no proxy, and nowhere else: a redirect would be sent to the same socket.
+        if (Curl().easy_setopt(m_Handle, CURLOPT_UNIX_SOCKET_PATH, m_Socket.c_str()) != CURLE_OK) return false;
+        Curl().easy_setopt(m_Handle, CURLOPT_PROXY, "");
+    } else {
+        Curl().easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().easy_setopt(m_Handle, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    }
     // The list of protocols holds for redirects too.
     return Curl().easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
            Curl().easy_setopt(m_Handle, CURLOPT_URL, m_Options.url.c_str()) == CURLE_OK;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace engine {
 
 class CurlRequest {
 public:
-    CurlRequest(HttpOptions options, std::shared_ptr<HttpTransfer> transfer);
+    // Without a socket, over the network.
+    CurlRequest(HttpOptions options, std::shared_ptr<HttpTransfer> transfer, std::filesystem::path socket = {});
     // A request that has not ended by now fails.
     ~CurlRequest();
     CurlRequest(const CurlRequest&) = delete;
@@ -49,6 +51,7 @@ private:
 
     const HttpOptions m_Options;
     const std::shared_ptr<HttpTransfer> m_Transfer;
+    const std::filesystem::path m_Socket;
     const std::chrono::steady_clock::time_point m_StartTime = std::chrono::steady_clock::now();
     CURLM* m_Multi = nullptr;
     CURL* m_Handle = nullptr;

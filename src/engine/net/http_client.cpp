@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings.h"
 #include "engine/net/curl_request.h"
 
 namespace engine {
@@ -27,10 +28,10 @@ class HttpClient::NetworkThread {
 public:
     NetworkThread() : m_Thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
-    void Add(HttpOptions options, std::shared_ptr<HttpTransfer> transfer) {
+    void Add(HttpOptions options, std::shared_ptr<HttpTransfer> transfer, std::filesystem::path socket) {
         const std::lock_guard lock(m_Mutex);
         if (!m_Unavailable.empty()) return CurlRequest(std::move(options), std::move(transfer)).Refuse(m_Unavailable);
-        m_Waiting.emplace_back(std::move(options), std::move(transfer));
+        m_Waiting.emplace_back(std::move(options), std::move(transfer), std::move(socket));
         if (m_Multi) Wake();
     }
 
@@ -139,7 +140,20 @@ void HttpClient::Release() {
 
 void HttpClient::Send(HttpOptions options, std::shared_ptr<HttpTransfer> transfer) {
     if (!m_Thread) m_Thread = std::make_unique<NetworkThread>();
-    m_Thread->Add(std::move(options), std::move(transfer));
+    std::filesystem::path socket = SocketFor(options.url);
+    m_Thread->Add(std::move(options), std::move(transfer), std::move(socket));
+}
+
+void HttpClient::ReachOverSocket(const std::string& origin, std::filesystem::path socket) {
+    const std::lock_guard lock(m_Mutex);
+    m_Sockets[origin] = std::move(socket);
+}
+
+std::filesystem::path HttpClient::SocketFor(const std::string& url) const {
+    for (const auto& [origin, socket] : m_Sockets) {
+        if (IsAtOrigin(url, origin)) return socket;
+    }
+    return {};
 }
 
 bool HttpClient::IsIdle() const {
@@ -148,6 +162,11 @@ bool HttpClient::IsIdle() const {
         const std::shared_ptr<HttpTransfer> transfer = known.lock();
         return !transfer || transfer->IsDone();
     });
+}
+
+bool IsAtOrigin(std::string_view url, std::string_view origin) {
+    if (url.size() < origin.size() || ToLower(url.substr(0, origin.size())) != ToLower(origin)) return false;
+    return url.size() == origin.size() || std::string_view("/?#").find(url[origin.size()]) != std::string_view::npos;
 }
 
 std::string PercentEncode(std::string_view text) {

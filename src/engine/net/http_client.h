@@ -1,8 +1,11 @@
 // HTTP requests that run in the background while the main thread polls them. Only http and https addresses are
-// fetched, also after a redirect, and certificates are verified. Nothing is set up before the first request.
+// fetched, also after a redirect, and certificates are verified. Nothing is set up before the first request. The
+// addresses of a server on this machine may be reached through its Unix domain socket instead of the network.
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -75,12 +78,18 @@ public:
     // Whether every transfer is done.
     bool IsIdle() const;
 
+    // Requests for addresses at the origin, as in "http://example.org", go to the server that listens on the socket,
+    // and follow no redirect, from now on. Others go over the network as ever.
+    void ReachOverSocket(const std::string& origin, std::filesystem::path socket);
+
 private:
     class NetworkThread;
 
     void Send(HttpOptions options, std::shared_ptr<HttpTransfer> transfer);
+    std::filesystem::path SocketFor(const std::string& url) const;
 
     mutable std::mutex m_Mutex;
+    std::map<std::string, std::filesystem::path> m_Sockets;
     std::vector<std::weak_ptr<HttpTransfer>> m_Transfers;
     bool m_Holding = false;
     std::vector<std::pair<HttpOptions, std::shared_ptr<HttpTransfer>>> m_Held;
@@ -89,5 +98,9 @@ private:
 
 // Makes any text safe as one segment of an address's path or one value of its query.
 std::string PercentEncode(std::string_view text);
+
+// Whether the address is at the origin: it begins with the scheme and host, in any letter case, and goes on with its
+// path, query or fragment, if with anything. "http://a.test@b.test/" is not at "http://a.test".
+bool IsAtOrigin(std::string_view url, std::string_view origin);
 
 }  // namespace engine

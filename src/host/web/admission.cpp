@@ -1,126 +1,105 @@
 #include "host/web/admission.h"
 
+#include <algorithm>
+
 #include <sys/socket.h>
 
 namespace host {
 namespace {
 
-// A server thread that has not taken up a connection by then has closed its socket without a word, as it does when
-// short of memory. Until a connection is taken up, its socket may be closed at any time, so it is never shut down.
-constexpr auto kLongestStart = std::chrono::seconds(10);
-// How long a newcomer may wait for the room that is being made for it.
-constexpr auto kLongestWaitForRoom = std::chrono::milliseconds(100);
-
-size_t IndexOf(Door door) {
-    return static_cast<size_t>(door);
-}
+// How long a newcomer is kept from being closed to make room, at most, while its thread is too busy to read it.
+constexpr auto kFreshness = std::chrono::milliseconds(100);
 
 }  // namespace
 
-size_t Admission::KeptFree(size_t places) {
-    constexpr size_t kShare = 8;
-    return std::max<size_t>(1, places / kShare);
+bool Admission::HasRoom() {
+    const std::scoped_lock lock(m_Mutex);
+    return HasRoomLocked();
 }
 
-bool Admission::LetIn(int socket, Door door) {
-    std::unique_lock lock(m_Mutex);
+Admission::Visit* Admission::LetIn(size_t thread, const std::function<int()>& accept) {
+    const std::scoped_lock lock(m_Mutex);
+    if (!HasRoomLocked()) return nullptr;
+    const int socket = accept();
+    if (socket < 0) return nullptr;
+    if (m_Taken >= m_Limits.places) ShutDown(*Idlest());
     const Clock::time_point now = Clock::now();
-    // A number given out again means that the server closed the connection that had it, without a word.
-    if (const auto old = m_Visits.find(socket); old != m_Visits.end() && !old->second.started) Remove(socket);
-
-    const size_t at = IndexOf(door);
-    const size_t places = m_Limits.places[at];
-    const auto taken = [this, at] { return m_Open[at] - m_ShutDown[at]; };
-    if (taken() + KeptFree(places) >= places) MakeRoom(door);
-    // The server closes what was shut down, and takes up what it was handed, in a moment, unless it is very busy.
-    const Clock::time_point deadline = now + kLongestWaitForRoom;
-    while (taken() >= places || m_Open[at] >= MostOpen(places)) {
-        if (taken() >= places) MakeRoom(door);
-        if (!IsMakingRoom(door) || m_Changed.wait_until(lock, deadline) == std::cv_status::timeout) return false;
-    }
-    m_Visits[socket] = {.socket = socket, .door = door, .opened = now, .idleSince = now};
-    ++m_Open[at];
-    return true;
+    ++m_Taken;
+    return &m_Visits.emplace_back(Visit{.socket = socket, .thread = thread, .opened = now, .idleSince = now});
 }
 
-void Admission::Forget(int socket) {
+void Admission::Started(Visit* visit) {
     const std::scoped_lock lock(m_Mutex);
-    Remove(socket);
-}
-
-Admission::Visit* Admission::Started(int socket) {
-    const std::scoped_lock lock(m_Mutex);
-    const auto found = m_Visits.find(socket);
-    if (found == m_Visits.end()) return nullptr;
-    found->second.started = true;
-    m_Changed.notify_all();
-    return &found->second;
+    visit->started = true;
 }
 
 void Admission::Closed(Visit* visit) {
     if (!visit) return;
     const std::scoped_lock lock(m_Mutex);
-    Remove(visit->socket);
+    if (!visit->shutDown) --m_Taken;
+    m_Visits.remove_if([visit](const Visit& known) { return &known == visit; });
 }
 
-bool Admission::BeginRequest(Visit* visit) {
+bool Admission::BeginAnswer(Visit* visit) {
     if (!visit) return true;
     const std::scoped_lock lock(m_Mutex);
-    visit->busy = true;
-    ++visit->requests;
-    return visit->shutDown || visit->requests >= m_Limits.requests || Clock::now() - visit->opened >= m_Limits.lifetime;
+    visit->answering = true;
+    ++visit->answers;
+    return visit->shutDown || visit->answers >= m_Limits.requests ||
+           Clock::now() - visit->opened >= m_Limits.lifetime / 2;
 }
 
-void Admission::EndRequest(Visit* visit) {
+void Admission::EndAnswer(Visit* visit) {
     if (!visit) return;
     const std::scoped_lock lock(m_Mutex);
-    visit->busy = false;
+    visit->answering = false;
     visit->idleSince = Clock::now();
 }
 
-void Admission::Sweep() {
+Admission::Clock::time_point Admission::Sweep(size_t thread) {
     const std::scoped_lock lock(m_Mutex);
     const Clock::time_point now = Clock::now();
-    for (auto visit = m_Visits.begin(); visit != m_Visits.end();) {
-        Visit& at = (visit++)->second;
-        if (!at.started) {
-            if (now - at.opened > kLongestStart) Remove(at.socket);
-        } else if (!at.busy && !at.shutDown &&
-                   (now - at.idleSince >= m_Limits.idle || now - at.opened >= m_Limits.lifetime)) {
-            ShutDown(at);
+    Clock::time_point next = Clock::time_point::max();
+    for (Visit& visit : m_Visits) {
+        if (!visit.started || visit.shutDown) continue;
+        if (visit.thread == thread) visit.fresh = false;
+        // A newcomer whose thread is busy can be closed to make room from then on.
+        if (visit.fresh && visit.opened + kFreshness > now) next = std::min(next, visit.opened + kFreshness);
+        const Clock::time_point deadline = DeadlineOf(visit);
+        if (deadline <= now) {
+            ShutDown(visit);
+        } else {
+            next = std::min(next, deadline);
         }
     }
+    return next;
 }
 
-void Admission::Remove(int socket) {
-    const auto found = m_Visits.find(socket);
-    if (found == m_Visits.end()) return;
-    --m_Open[IndexOf(found->second.door)];
-    if (found->second.shutDown) --m_ShutDown[IndexOf(found->second.door)];
-    m_Visits.erase(found);
-    m_Changed.notify_all();
+bool Admission::HasRoomLocked() {
+    return m_Taken < m_Limits.places || (m_Visits.size() < MostOpen() && Idlest());
 }
 
-void Admission::MakeRoom(Door door) {
+Admission::Clock::time_point Admission::DeadlineOf(const Visit& visit) const {
+    const Clock::time_point end = visit.opened + m_Limits.lifetime;
+    return visit.answering ? end : std::min(end, visit.idleSince + m_Limits.idle);
+}
+
+// Of those that could be shut down, the one without an answer under way for the longest. A newcomer is not among
+// them until its thread has read the request that it may have sent at once, or has been too busy to for a while.
+Admission::Visit* Admission::Idlest() {
+    const Clock::time_point leftAlone = Clock::now() - kFreshness;
     Visit* idlest = nullptr;
-    for (auto& [socket, visit] : m_Visits) {
-        if (visit.door != door || !visit.started || visit.busy || visit.shutDown) continue;
+    for (Visit& visit : m_Visits) {
+        if (!visit.started || (visit.fresh && visit.opened > leftAlone) || visit.answering || visit.shutDown) continue;
         if (!idlest || visit.idleSince < idlest->idleSince) idlest = &visit;
     }
-    if (idlest) ShutDown(*idlest);
-}
-
-bool Admission::IsMakingRoom(Door door) const {
-    return std::ranges::any_of(m_Visits, [door](const auto& entry) {
-        const Visit& visit = entry.second;
-        return visit.door == door && (visit.shutDown || !visit.started);
-    });
+    return idlest;
 }
 
 void Admission::ShutDown(Visit& visit) {
     shutdown(visit.socket, SHUT_RDWR);
     visit.shutDown = true;
-    ++m_ShutDown[IndexOf(visit.door)];
+    --m_Taken;
 }
 
 }  // namespace host

@@ -1,34 +1,32 @@
-// Which connections the local web server takes, and for how long. Every client is on this machine, so a client's
-// address tells nothing of who it is: the game's own requests come in at a door of their own, whose address only the
-// game is told, and each door has its own number of places.
+// Which connections the local web server takes, and when it closes them.
 //
-// A newcomer takes a free place. As the places fill up, the connection that has been idle longest is closed to keep
-// one free, so that clients which merely hold connections open cannot shut others out; and once every place is busy
-// with a request, a newcomer is turned away at once rather than left to wait. Letting one in waits at most a tenth of
-// a second, for room that is being made. A connection is closed, too, once it has
-// been idle for too long (which includes sending a request's head too slowly) or has been open for too long.
+// A newcomer takes a free place. Once every place is taken, the connection that has been idle longest is closed to
+// make room, so that clients which merely hold connections open cannot shut others out, though never one whose first
+// request may still be waiting to be read; while every place is busy with an answer, newcomers wait to be accepted, in
+// the order in which they came.
+//
+// A connection has the idle time, from when it opens or its last answer has been sent, to send its next request whole,
+// however slowly it trickles in. It is closed once it has been open for its lifetime, whatever it is doing; its
+// answers say that it closes once half of that has passed, so that an answer begun in good time is not cut short.
 #pragma once
 
-#include <array>
 #include <chrono>
-#include <condition_variable>
+#include <functional>
+#include <list>
 #include <mutex>
-#include <unordered_map>
 
 namespace host {
 
-enum class Door { kGame, kOthers };
-
 struct AdmissionLimits {
-    // Indexed by Door.
-    std::array<size_t, 2> places{};
+    size_t places = 1;
     std::chrono::milliseconds idle{0};
     std::chrono::milliseconds lifetime{0};
     int requests = 0;
 };
 
-// Safe on any number of threads. The sockets are the server's: this only ever shuts one down, which ends its
-// connection but leaves its number taken until the server closes it.
+// Safe on any number of threads. Each connection belongs to one of the server's threads, which tells what becomes of
+// it; any thread may close the connections of another that is busy. The sockets are the server's: this only ever shuts
+// one down, which ends its connection but leaves it open until the server closes it.
 class Admission {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,53 +34,54 @@ public:
     // One connection, from the moment that it is let in until the server has closed it.
     struct Visit {
         int socket = -1;
-        Door door = Door::kOthers;
+        size_t thread = 0;
         Clock::time_point opened;
-        // While no request is under way: since when.
+        // While no answer is under way: since when.
         Clock::time_point idleSince;
-        int requests = 0;
+        int answers = 0;
+        // Until the server has taken it up, its socket may be closed at any time, and is never shut down.
         bool started = false;
-        bool busy = false;
+        // Until its thread has read what it may have sent at once, its request among it, as it would do at once unless
+        // it is busy.
+        bool fresh = true;
+        bool answering = false;
         bool shutDown = false;
     };
 
     explicit Admission(const AdmissionLimits& limits) : m_Limits(limits) {}
 
-    // Whether the connection on this socket may come in. Each door wants a thread of its own for this. One that has is
-    // handed to the server, which reports it with Started, or with Forget if it could not take it after all.
-    bool LetIn(int socket, Door door);
-    void Forget(int socket);
-
-    // From the server's threads. Started gives what they pass back later: nothing when the connection was forgotten.
-    Visit* Started(int socket);
+    // Whether a newcomer would be let in now.
+    bool HasRoom();
+    // Takes a newcomer with `accept`, which gives its socket or -1, when there is room for it, and makes the room if
+    // need be. Nothing when there is no room or no newcomer.
+    Visit* LetIn(size_t thread, const std::function<int()>& accept);
+    // When the server has taken it up, and when it has closed it. A connection that the server could not take is
+    // closed without being started.
+    void Started(Visit* visit);
     void Closed(Visit* visit);
-    // Whether the request that begins has to be the connection's last.
-    bool BeginRequest(Visit* visit);
-    void EndRequest(Visit* visit);
 
-    // Closes the connections that have been idle, or open, for too long.
-    void Sweep();
+    // Whether the answer that begins has to be the connection's last.
+    bool BeginAnswer(Visit* visit);
+    void EndAnswer(Visit* visit);
 
-    // Of the places at a door, some are kept free: the connection that has been idle longest is closed as the last of
-    // them is taken. As many connections again may be open for a moment, while those shut down are still being closed.
-    static size_t KeptFree(size_t places);
-    static size_t MostOpen(size_t places) { return places + KeptFree(places); }
+    // Shuts down the connections that are past their limits, and tells when the next of them will be, or when room may
+    // be made otherwise. The thread's newcomers are no longer fresh: it has read them since it took them in.
+    Clock::time_point Sweep(size_t thread);
+
+    // The places, and as many again for the connections that have been shut down and are being closed.
+    size_t MostOpen() const { return 2 * m_Limits.places; }
 
 private:
-    void Remove(int socket);
-    void MakeRoom(Door door);
-    // Whether a connection at that door is being closed, or may soon be idle enough to be.
-    bool IsMakingRoom(Door door) const;
+    bool HasRoomLocked();
+    Clock::time_point DeadlineOf(const Visit& visit) const;
+    Visit* Idlest();
     void ShutDown(Visit& visit);
 
     const AdmissionLimits m_Limits;
     std::mutex m_Mutex;
-    // Whenever a connection is taken up or closed.
-    std::condition_variable m_Changed;
-    std::unordered_map<int, Visit> m_Visits;
-    std::array<size_t, 2> m_Open{};
-    // Of those, the connections that were shut down and are yet to be closed.
-    std::array<size_t, 2> m_ShutDown{};
+    std::list<Visit> m_Visits;
+    // Of those, the connections that have not been shut down.
+    size_t m_Taken = 0;
 };
 
 }  // namespace host

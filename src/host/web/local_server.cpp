@@ -1,79 +1,48 @@
 #include "host/web/local_server.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
-#include <netdb.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/storage/file_descriptor.h"
 #include "host/web/admission.h"
 #include "host/web/microhttpd_library.h"
 #include "host/web/percent_decoding.h"
+#include "host/web/private_socket.h"
 
 namespace host {
 namespace {
 
-// Each door's connections are shared out among its threads, indexed by Door, so that a slow answer, such as a spoken
-// word, holds up only the connections of its own thread.
-constexpr std::array<size_t, 2> kThreads = {2, 4};
+using Clock = Admission::Clock;
+
+// Each takes newcomers while it is free and serves them from then on, so that a slow answer, such as a spoken word,
+// holds up only the connections of its own thread.
+constexpr size_t kThreads = 4;
 // The server takes at most this share of the process's file descriptors, whatever the settings say.
 constexpr rlim_t kShareOfDescriptors = 4;
-// What the threads' event queues and wake-ups, the listening sockets and the accepting threads' wake-up take besides
-// the connections.
-constexpr size_t kDescriptorsOfItsOwn = 2 * (kThreads[0] + kThreads[1]) + 3;
+// What the threads' event queues, the wake-up that ends them and the listening socket take besides the connections.
+constexpr size_t kDescriptorsOfItsOwn = kThreads + 2;
+// A place's socket, one more that is being closed, and a file that is being sent.
+constexpr size_t kDescriptorsOfAPlace = 3;
 // Of memory for each connection; it bounds the head of a request at about half.
 constexpr size_t kConnectionMemory = 32 * 1024;
-// How often the accepting thread looks for connections that have been idle or open too long.
-constexpr int kSweepMilliseconds = 200;
-// What the accepting thread waits when the system has no descriptor or memory left for another connection.
+// How many newcomers a thread takes before it serves its connections again.
+constexpr int kNewcomersAtOnce = 16;
+// What a thread waits when the system has no descriptor or memory left for another connection.
 constexpr auto kPauseWhenShort = std::chrono::milliseconds(50);
-
-struct Listener {
-    int socket = -1;
-    int port = 0;
-};
-
-int PortOf(int socket) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
-    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
-}
-
-// A socket of its own on a free port: SO_REUSEADDR stays off, so no other program can share the port.
-Listener Listen(const std::string& interfaceAddress) {
-    const addrinfo hints{
-        .ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(interfaceAddress.c_str(), "0", &hints, &found) != 0) return {};
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, &freeaddrinfo);
-    for (const addrinfo* address = found; address; address = address->ai_next) {
-        const int socket =
-            ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address->ai_protocol);
-        if (socket < 0) continue;
-        const int port = bind(socket, address->ai_addr, address->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0
-                             ? PortOf(socket)
-                             : 0;
-        if (port > 0) return {socket, port};
-        close(socket);
-    }
-    return {};
-}
-
-std::string AddressOf(const std::string& interfaceAddress, const Listener& listener) {
-    if (listener.socket < 0) return "";
-    // An address of IPv6 is written in brackets, apart from the port.
-    const bool bracketed = interfaceAddress.find(':') != std::string::npos;
-    return fmt::format("http://{}:{}", bracketed ? "[" + interfaceAddress + "]" : interfaceAddress, listener.port);
-}
 
 bool IsShortOfResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
@@ -83,25 +52,31 @@ size_t AtLeastOne(int count) {
     return static_cast<size_t>(std::max(count, 1));
 }
 
-// The most places that fit into so many descriptors.
-size_t PlacesWithin(size_t descriptors) {
-    size_t places = 1;
-    while (Admission::MostOpen(places + 1) <= descriptors) ++places;
-    return places;
-}
-
-// The settings, within the share of descriptors. The game's places come first.
+// The settings, within the share of descriptors.
 AdmissionLimits LimitsOf(const HostSettings::WebServer& settings) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const size_t share = files.rlim_cur / kShareOfDescriptors;
-    const size_t budget = std::max<size_t>(share, kDescriptorsOfItsOwn + 4) - kDescriptorsOfItsOwn;
-    const size_t game = std::min(AtLeastOne(settings.gameConnections), PlacesWithin(budget / 2));
-    const size_t others = std::min(AtLeastOne(settings.connections), PlacesWithin(budget - Admission::MostOpen(game)));
-    return {.places = {game, others},
+    const size_t share =
+        std::max<size_t>(files.rlim_cur / kShareOfDescriptors, kDescriptorsOfItsOwn + kDescriptorsOfAPlace);
+    const size_t mostPlaces = (share - kDescriptorsOfItsOwn) / kDescriptorsOfAPlace;
+    return {.places = std::min(AtLeastOne(settings.connections), mostPlaces),
             .idle = std::chrono::seconds(AtLeastOne(settings.idleSeconds)),
             .lifetime = std::chrono::seconds(AtLeastOne(settings.connectionSeconds)),
             .requests = static_cast<int>(AtLeastOne(settings.requestsPerConnection))};
+}
+
+int MillisecondsUntil(Clock::time_point deadline) {
+    if (deadline == Clock::time_point::max()) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// A client that goes away while a file is being sent would otherwise end the program.
+void BlockBrokenPipes() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 const MicrohttpdLibrary& Mhd() {
@@ -112,174 +87,238 @@ const MicrohttpdLibrary& Mhd() {
 
 class LocalServer::Http final {
 public:
-    Http(std::array<Listener, 2> listeners, const AdmissionLimits& limits)
-        : m_Listeners{engine::FileDescriptor(listeners[0].socket), engine::FileDescriptor(listeners[1].socket)},
-          m_Admission(limits),
-          m_Limits(limits) {}
+    Http(const std::filesystem::path& socketFolder, const AdmissionLimits& limits)
+        : m_Socket(socketFolder), m_Admission(limits), m_Limits(limits) {}
 
     ~Http() {
         const uint64_t one = 1;
-        if (write(m_Wake.Get(), &one, sizeof one) < 0) engine::log::Warning("The local web server hangs on");
-        for (std::thread& thread : m_Accepting) {
-            if (thread.joinable()) thread.join();
-        }
-        for (auto& daemons : m_Daemons) {
-            for (MHD_Daemon* daemon : daemons) Mhd().stop_daemon(daemon);
-        }
+        if (write(m_Stop.Get(), &one, sizeof one) < 0) engine::log::Warning("The local web server hangs on");
+        for (const auto& thread : m_Threads) thread->Join();
+        // Now that none of them runs, each daemon hangs up on its clients.
+        m_Threads.clear();
     }
+
+    bool IsListening() const { return m_Socket.IsOpen(); }
+    const std::filesystem::path& SocketPath() const { return m_Socket.Path(); }
 
     // Throws std::runtime_error when the library cannot be loaded or will not start.
     void Start(Handler handler) {
         m_Handler = std::move(handler);
-        for (const Door door : {Door::kGame, Door::kOthers}) {
-            for (size_t i = 0; i < kThreads[Index(door)]; ++i) m_Daemons[Index(door)].push_back(StartDaemon(door));
-        }
-        for (const Door door : {Door::kGame, Door::kOthers})
-            m_Accepting[Index(door)] = std::thread([this, door] { Accept(door); });
+        for (size_t i = 0; i < kThreads; ++i) m_Threads.push_back(std::make_unique<Thread>(*this, i));
+        for (const auto& thread : m_Threads) thread->Begin();
     }
 
 private:
-    static size_t Index(Door door) { return static_cast<size_t>(door); }
+    // One of the server's threads, with a daemon of the library of its own that it runs.
+    class Thread {
+    public:
+        Thread(Http& http, size_t index) : m_Http(http), m_Index(index), m_Daemon(StartDaemon()) {}
+        ~Thread() { Mhd().stop_daemon(m_Daemon); }
 
-    MHD_Daemon* StartDaemon(Door door) {
-        const MicrohttpdLibrary& mhd = Mhd();
-        MHD_Daemon* daemon = mhd.start_daemon(
-            MHD_USE_NO_LISTEN_SOCKET | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, &OnRequest,
-            this, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(m_Limits.places[Index(door)]),
-            MHD_OPTION_CONNECTION_TIMEOUT,
-            static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(m_Limits.idle).count()),
-            MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this,
-            MHD_OPTION_NOTIFY_COMPLETED, &OnCompleted, this, MHD_OPTION_UNESCAPE_CALLBACK, &Unescape, nullptr,
-            MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_END);
-        if (!daemon) throw std::runtime_error("libmicrohttpd will not start");
-        return daemon;
-    }
-
-    // Takes every connection that waits at the door, sweeps now and then, and ends when woken. A door has a thread of
-    // its own, so that one does not wait while room is made at the other.
-    void Accept(Door door) {
-        std::array<pollfd, 2> watched{
-            {{.fd = m_Listeners[Index(door)].Get(), .events = POLLIN}, {.fd = m_Wake.Get(), .events = POLLIN}}};
-        while (true) {
-            if (poll(watched.data(), watched.size(), kSweepMilliseconds) < 0 && errno != EINTR) {
-                engine::log::Warning("The local web server stopped accepting connections: {}", std::strerror(errno));
-                return;
-            }
-            if (watched[1].revents) return;
-            if (watched[0].revents) TakeAll(door);
-            if (door == Door::kOthers) m_Admission.Sweep();
+        void Begin() {
+            m_Thread = std::thread([this] { Run(); });
         }
-    }
+        void Join() {
+            if (m_Thread.joinable()) m_Thread.join();
+        }
 
-    void TakeAll(Door door) {
-        while (true) {
+    private:
+        MHD_Daemon* StartDaemon() {
+            const unsigned idleSeconds =
+                static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(m_Http.m_Limits.idle).count());
+            MHD_Daemon* daemon = Mhd().start_daemon(
+                MHD_USE_NO_LISTEN_SOCKET | MHD_USE_EPOLL, 0, nullptr, nullptr, &OnRequest, this,
+                // The admission's bound is the one that counts.
+                MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(m_Http.m_Admission.MostOpen() + 1),
+                MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+                MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &OnCompleted, this,
+                MHD_OPTION_UNESCAPE_CALLBACK, &Unescape, nullptr, MHD_OPTION_STRICT_FOR_CLIENT, 1,
+                MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+            if (!daemon) throw std::runtime_error("libmicrohttpd will not start");
+            return daemon;
+        }
+
+        // Until the server ends: takes newcomers while there is room, closes what is past its limits, and runs the
+        // daemon's connections.
+        void Run() {
+            BlockBrokenPipes();
+            const int events = Mhd().get_daemon_info(m_Daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
+            while (true) {
+                Admission& admission = m_Http.m_Admission;
+                const Clock::time_point next = std::min(admission.Sweep(m_Index), DaemonDeadline());
+                const int listening = admission.HasRoom() ? m_Http.m_Socket.Get() : -1;
+                std::array<pollfd, 3> watched{{{.fd = m_Http.m_Stop.Get(), .events = POLLIN},
+                                               {.fd = events, .events = POLLIN},
+                                               {.fd = listening, .events = POLLIN}}};
+                if (poll(watched.data(), watched.size(), MillisecondsUntil(next)) < 0 && errno != EINTR) {
+                    engine::log::Warning("The local web server stopped serving: {}", std::strerror(errno));
+                    return;
+                }
+                if (watched[0].revents) return;
+                if (watched[2].revents) TakeNewcomers();
+                Mhd().run(m_Daemon);
+            }
+        }
+
+        Clock::time_point DaemonDeadline() const {
+            MHD_UNSIGNED_LONG_LONG milliseconds = 0;
+            if (Mhd().get_timeout(m_Daemon, &milliseconds) != MHD_YES) return Clock::time_point::max();
+            return Clock::now() + std::chrono::milliseconds(milliseconds);
+        }
+
+        // Those that wait, as long as there is room, up to a few at a time.
+        void TakeNewcomers() {
+            for (int taken = 0; taken < kNewcomersAtOnce && TakeNewcomer(); ++taken) {
+            }
+        }
+
+        bool TakeNewcomer() {
             sockaddr_storage address{};
             socklen_t size = sizeof address;
-            const int connection = accept4(m_Listeners[Index(door)].Get(), reinterpret_cast<sockaddr*>(&address), &size,
+            int error = 0;
+            Admission::Visit* visit = m_Http.m_Admission.LetIn(m_Index, [&] {
+                const int socket = accept4(m_Http.m_Socket.Get(), reinterpret_cast<sockaddr*>(&address), &size,
                                            SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (connection < 0) {
-                const int error = errno;
-                if (error == EINTR || error == ECONNABORTED) continue;
+                error = socket < 0 ? errno : 0;
+                return socket;
+            });
+            if (!visit) {
                 if (IsShortOfResources(error)) std::this_thread::sleep_for(kPauseWhenShort);
-                return;
+                return false;
             }
-            if (!m_Admission.LetIn(connection, door)) {
-                close(connection);
-                continue;
+            // The daemon takes it up, or closes it, before it returns, and tells OnConnection of it.
+            m_Arriving = visit;
+            m_ArrivingStarted = false;
+            const int socket = visit->socket;
+            const bool added =
+                Mhd().add_connection(m_Daemon, socket, reinterpret_cast<sockaddr*>(&address), size) == MHD_YES;
+            if (!added && !m_ArrivingStarted) m_Http.m_Admission.Closed(visit);
+            m_Arriving = nullptr;
+            return true;
+        }
+
+        static Admission::Visit* VisitOf(MHD_Connection* connection) {
+            const MHD_ConnectionInfo* info = Mhd().get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+            return info ? static_cast<Admission::Visit*>(info->socket_context) : nullptr;
+        }
+
+        static void OnConnection(void* self, MHD_Connection* /*connection*/, void** visit,
+                                 MHD_ConnectionNotificationCode what) {
+            Thread& thread = *static_cast<Thread*>(self);
+            Admission& admission = thread.m_Http.m_Admission;
+            if (what == MHD_CONNECTION_NOTIFY_CLOSED) return admission.Closed(static_cast<Admission::Visit*>(*visit));
+            *visit = thread.m_Arriving;
+            thread.m_ArrivingStarted = true;
+            if (thread.m_Arriving) admission.Started(thread.m_Arriving);
+        }
+
+        static void OnCompleted(void* self, MHD_Connection* connection, void** /*request*/,
+                                MHD_RequestTerminationCode /*why*/) {
+            static_cast<Thread*>(self)->m_Http.m_Admission.EndAnswer(VisitOf(connection));
+        }
+
+        // Called first with the head, and then with each piece of a body, or once more when the request is whole. Only
+        // a GET or a HEAD without a body is served, once it is whole. Anything else is answered at once, which has the
+        // library read no body and close the connection after the answer: a GET or a HEAD with a body is a bad
+        // request, and any other method has the answer of a path that is not there.
+        static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                    const char* /*version*/, const char* /*body*/, size_t* bodySize, void** request) {
+            static char headRead;
+            Thread& thread = *static_cast<Thread*>(self);
+            const std::string_view verb = method;
+            const bool served = verb == "GET" || verb == "HEAD";
+            if (!*request) {
+                *request = &headRead;
+                if (served && !HasBody(connection)) return MHD_YES;
+                thread.m_Http.m_Admission.BeginAnswer(VisitOf(connection));
+                return Answer(connection, served ? Reply{Reply::kBadRequest} : Reply{}, true);
             }
-            std::vector<MHD_Daemon*>& daemons = m_Daemons[Index(door)];
-            MHD_Daemon* daemon = daemons[m_Next[Index(door)]++ % daemons.size()];
-            if (Mhd().add_connection(daemon, connection, reinterpret_cast<sockaddr*>(&address), size) != MHD_YES)
-                m_Admission.Forget(connection);
+            if (*bodySize > 0) return MHD_NO;
+            // From now on, until the answer has been sent, the connection is not idle.
+            const bool last = thread.m_Http.m_Admission.BeginAnswer(VisitOf(connection));
+            const std::string_view path = url;
+            // A path that did not decode arrives empty.
+            Reply reply = path.starts_with('/') ? thread.m_Http.m_Handler(path) : Reply{Reply::kBadRequest};
+            const bool refused = reply.status == Reply::kBadRequest;
+            return Answer(connection, std::move(reply), last || refused);
         }
-    }
 
-    static Admission::Visit* VisitOf(MHD_Connection* connection) {
-        const MHD_ConnectionInfo* info = Mhd().get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        return info ? static_cast<Admission::Visit*>(info->socket_context) : nullptr;
-    }
-
-    static void OnConnection(void* self, MHD_Connection* connection, void** visit,
-                             MHD_ConnectionNotificationCode what) {
-        Admission& admission = static_cast<Http*>(self)->m_Admission;
-        if (what == MHD_CONNECTION_NOTIFY_CLOSED) return admission.Closed(static_cast<Admission::Visit*>(*visit));
-        const MHD_ConnectionInfo* info = Mhd().get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        *visit = info ? admission.Started(info->connect_fd) : nullptr;
-    }
-
-    static void OnCompleted(void* self, MHD_Connection* connection, void** /*request*/,
-                            MHD_RequestTerminationCode /*why*/) {
-        static_cast<Http*>(self)->m_Admission.EndRequest(VisitOf(connection));
-    }
-
-    // Called first with the head, and then with each piece of a body, or once more when the request is whole. Only GET
-    // and HEAD are served, once they are whole; any other method has the answer of a path that is not there, at once.
-    // A body is never read: a connection that sends one with a GET is closed, and one that comes with another method
-    // ends with the answer.
-    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
-                                const char* /*version*/, const char* /*body*/, size_t* bodySize, void** request) {
-        static char last, notLast;
-        Http& http = *static_cast<Http*>(self);
-        const std::string_view verb = method;
-        const bool served = verb == "GET" || verb == "HEAD";
-        if (!*request) {
-            *request = http.m_Admission.BeginRequest(VisitOf(connection)) ? &last : &notLast;
-            if (served) return MHD_YES;
+        static bool HasBody(MHD_Connection* connection) {
+            const char* size =
+                Mhd().lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+            return Mhd().lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) ||
+                   (size && engine::ParseLong(size).value_or(1) != 0);
         }
-        if (*bodySize > 0) return MHD_NO;
-        const std::string_view path = url;
-        // A path that did not decode arrives empty.
-        Reply reply = !path.starts_with('/') ? Reply{Reply::kBadRequest} : served ? http.m_Handler(path) : Reply{};
-        return Queue(connection, std::move(reply), *request == &last || reply.status == Reply::kBadRequest);
-    }
 
-    static MHD_Result Queue(MHD_Connection* connection, Reply reply, bool last) {
-        const MicrohttpdLibrary& mhd = Mhd();
-        auto* body = new std::string(std::move(reply.body));
-        MHD_Response* response = mhd.create_response_from_buffer(
-            body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
-        if (!response) {
-            delete body;
-            return MHD_NO;
+        static MHD_Result Answer(MHD_Connection* connection, Reply reply, bool last) {
+            MHD_Response* response = reply.file.empty() ? FromBody(std::move(reply.body)) : FromFile(reply.file);
+            if (!response && !reply.file.empty()) {
+                reply = {};
+                response = FromBody("");
+            }
+            if (!response) return MHD_NO;
+            const MicrohttpdLibrary& mhd = Mhd();
+            mhd.add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
+            if (last) mhd.add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+            const MHD_Result queued = mhd.queue_response(connection, static_cast<unsigned>(reply.status), response);
+            mhd.destroy_response(response);
+            return queued;
         }
-        mhd.add_response_header(response, "Content-Type", reply.contentType.c_str());
-        if (last) mhd.add_response_header(response, "Connection", "close");
-        const MHD_Result queued = mhd.queue_response(connection, static_cast<unsigned>(reply.status), response);
-        mhd.destroy_response(response);
-        return queued;
-    }
 
-    static size_t Unescape(void* /*unused*/, MHD_Connection* /*connection*/, char* text) {
-        const std::optional<std::string> decoded = PercentDecode(text);
-        const size_t size = decoded ? decoded->size() : 0;
-        if (decoded) std::memcpy(text, decoded->data(), size);
-        text[size] = '\0';
-        return size;
-    }
+        static MHD_Response* FromBody(std::string text) {
+            auto* body = new std::string(std::move(text));
+            MHD_Response* response = Mhd().create_response_from_buffer(
+                body->size(), body->data(), [](void* owned) { delete static_cast<std::string*>(owned); }, body);
+            if (!response) delete body;
+            return response;
+        }
 
-    // Indexed by Door, as the daemons are.
-    const std::array<engine::FileDescriptor, 2> m_Listeners;
-    const engine::FileDescriptor m_Wake{eventfd(0, EFD_CLOEXEC)};
+        // The response owns the descriptor from then on, and the file is sent straight from it.
+        static MHD_Response* FromFile(const std::filesystem::path& file) {
+            const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat status {};
+            MHD_Response* response =
+                descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+                    ? Mhd().create_response_from_fd(static_cast<size_t>(status.st_size), descriptor)
+                    : nullptr;
+            if (!response && descriptor >= 0) close(descriptor);
+            return response;
+        }
+
+        static size_t Unescape(void* /*unused*/, MHD_Connection* /*connection*/, char* text) {
+            const std::optional<std::string> decoded = PercentDecode(text);
+            const size_t size = decoded ? decoded->size() : 0;
+            if (decoded) std::memcpy(text, decoded->data(), size);
+            text[size] = '\0';
+            return size;
+        }
+
+        Http& m_Http;
+        const size_t m_Index;
+        MHD_Daemon* const m_Daemon;
+        // The connection that is being handed to the daemon, and whether the daemon has taken it up.
+        Admission::Visit* m_Arriving = nullptr;
+        bool m_ArrivingStarted = false;
+        std::thread m_Thread;
+    };
+
+    PrivateSocket m_Socket;
+    const engine::FileDescriptor m_Stop{eventfd(0, EFD_CLOEXEC)};
     Admission m_Admission;
     const AdmissionLimits m_Limits;
     Handler m_Handler;
-    std::array<std::vector<MHD_Daemon*>, 2> m_Daemons;
-    std::array<size_t, 2> m_Next{};
-    std::array<std::thread, 2> m_Accepting;
+    std::vector<std::unique_ptr<Thread>> m_Threads;
 };
 
-LocalServer::LocalServer(const std::string& interfaceAddress, const HostSettings::WebServer& limits) {
-    const std::array listeners{Listen(interfaceAddress), Listen(interfaceAddress)};
-    m_Http = std::make_unique<Http>(listeners, LimitsOf(limits));
-    if (listeners[0].socket < 0 || listeners[1].socket < 0) {
-        engine::log::Warning(
-            "The local web server cannot bind to {}; the dictionary, downloads and legal pages are unavailable",
-            interfaceAddress);
+LocalServer::LocalServer(const std::filesystem::path& socketFolder, const HostSettings::WebServer& limits)
+    : m_Http(std::make_unique<Http>(socketFolder, LimitsOf(limits))) {
+    if (!m_Http->IsListening()) {
+        engine::log::Warning("The local web server has no socket; the dictionary and downloads are unavailable");
         m_Http.reset();
         return;
     }
-    m_Address = AddressOf(interfaceAddress, listeners[0]);
-    m_PublicAddress = AddressOf(interfaceAddress, listeners[1]);
+    m_Address = kOrigin;
+    m_SocketPath = m_Http->SocketPath();
 }
 
 LocalServer::~LocalServer() {
@@ -294,11 +333,9 @@ void LocalServer::Start(Handler handler) {
     try {
         m_Http->Start(std::move(handler));
     } catch (const std::runtime_error& error) {
-        // Closing the ports turns clients away at once, where they would otherwise wait for an answer.
-        engine::log::Warning(
-            "The local web server cannot start: {}; the dictionary, downloads and legal pages are "
-            "unavailable",
-            error.what());
+        // Closing the socket turns clients away at once, where they would otherwise wait for an answer.
+        engine::log::Warning("The local web server cannot start: {}; the dictionary and downloads are unavailable",
+                             error.what());
         m_Http.reset();
     }
 }

@@ -1,9 +1,11 @@
-// A web server on two free ports of this machine: one for the game's own requests, and one for everyone else, such as
-// the browser that shows the game's pages. Making it only takes the ports, so both addresses are known at once;
-// connections wait until Start has loaded the server library and brought up its threads, which is best left until the
-// game's first frame is up. Ending it hangs up on every client instead of waiting.
+// A web server for the game alone, on a Unix domain socket that only this user can open (see PrivateSocket): there is
+// no port, so neither another user nor a web page can reach it. Making it only takes the socket, so its address is
+// known at once; connections wait until Start has loaded the server library and brought up its threads, which is best
+// left until the game's first frame is up. Ending it hangs up on every client instead of waiting, and removes the
+// socket.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,8 +25,13 @@ struct Reply {
     int status = kNotFound;
     std::string contentType = "text/plain";
     std::string body;
+    // When set, the body is this file, sent from its descriptor; one that cannot be opened is not there.
+    std::filesystem::path file;
 
     static Reply Json(std::string text) { return {kOk, "application/json", std::move(text)}; }
+    static Reply File(std::filesystem::path file, std::string contentType) {
+        return {kOk, std::move(contentType), "", std::move(file)};
+    }
 };
 
 class LocalServer {
@@ -32,12 +39,17 @@ public:
     // Answers a GET or a HEAD of the decoded path, without its query. It runs on several threads at once.
     using Handler = std::function<Reply(std::string_view path)>;
 
-    LocalServer(const std::string& interfaceAddress, const HostSettings::WebServer& limits);
+    // The scheme and host of every address on the server, whose requests the game's HTTP client sends to the socket. No
+    // resolver knows the name, so that a request which missed the socket would reach nothing.
+    static constexpr char kOrigin[] = "http://lexivo.invalid";
+
+    // The socket goes into that folder, or into a temporary one where its path would be too long (see PrivateSocket).
+    LocalServer(const std::filesystem::path& socketFolder, const HostSettings::WebServer& limits);
     ~LocalServer();
 
-    // As in "http://127.0.0.1:40123"; empty when no port could be had. The first is for the game alone.
+    // kOrigin, or empty when the server has no socket.
     const std::string& Address() const { return m_Address; }
-    const std::string& PublicAddress() const { return m_PublicAddress; }
+    const std::filesystem::path& SocketPath() const { return m_SocketPath; }
 
     // Takes effect once; may be called on any thread. Loading the library takes a few milliseconds.
     void Start(Handler handler);
@@ -49,7 +61,7 @@ private:
     std::unique_ptr<Http> m_Http;
     bool m_Started = false;
     std::string m_Address;
-    std::string m_PublicAddress;
+    std::filesystem::path m_SocketPath;
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
-// Everything that the game fetches over HTTP, served from this machine: the time, the newest version, bundles, the
-// dictionary and a few pages. No other file can be reached, not even through a symbolic link.
+// Everything that the game fetches over HTTP, served on this machine to the game alone: the time, the newest version,
+// bundles and the dictionary. No other file can be reached, not even through a symbolic link. The pages that the game
+// opens in the browser are the installed files themselves, so that nothing has to listen for the browser.
 #pragma once
 
 #include <filesystem>
@@ -13,23 +14,28 @@
 
 namespace host {
 
-// Paths of the pages that the game opens in the browser.
-inline constexpr char kPrivacyPage[] = "/pages/privacy.html";
-inline constexpr char kTermsPage[] = "/pages/terms.html";
-inline constexpr char kAboutPage[] = "/pages/about.html";
+// The pages that the game opens in the browser, in the folder "pages" of the content folder.
+inline constexpr char kPrivacyPage[] = "privacy.html";
+inline constexpr char kTermsPage[] = "terms.html";
+inline constexpr char kAboutPage[] = "about.html";
 
 class WebServices {
 public:
     WebServices(const HostSettings& settings, const engine::Clock& clock, std::filesystem::path contentFolder,
-                const std::string& interfaceAddress);
+                const std::filesystem::path& socketFolder);
 
     // Serves from now on: best once the game's first frame is up. Takes effect once, on any thread.
     void Start();
 
-    // On the game's own port, and on the one for other programs such as the browser. Empty when the server could not
-    // take its ports.
+    // On the server, whose socket only the game reaches. Both are empty when the server has no socket.
     std::string AddressOf(std::string_view path = "") const;
-    std::string PublicAddressOf(std::string_view path) const;
+    const std::filesystem::path& SocketPath() const { return m_Server.SocketPath(); }
+
+    // The file of one of the pages above, as the browser's address for it.
+    std::string PageAddress(std::string_view name) const;
+    // What the browser is to open for an address: the page that an address of the server stands for, or nothing when it
+    // stands for none. Any other address stays as it is.
+    std::string ForBrowser(const std::string& address) const;
 
 private:
     Reply Answer(std::string_view path);

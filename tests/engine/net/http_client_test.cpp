@@ -3,9 +3,14 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
+#include "engine/storage/file_descriptor.h"
 #include "support/sample_server.h"
 #include "support/scoped_variable.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace engine {
@@ -133,6 +138,59 @@ TEST_F(HttpClientTest, UsesTheProxyExceptForThisMachine) {
     const support::ScopedVariable exceptions("no_proxy", "");
     EXPECT_EQ(Fetch({.url = "http://levels.invalid/"}).body, "from the proxy");
     EXPECT_EQ(Fetch({.url = server.Url("/missing")}).body, "no such level");
+}
+
+// A server on a Unix domain socket that answers each request with its first line and its host, and "/go" with a
+// redirect, on a connection of its own.
+class SocketServer {
+public:
+    explicit SocketServer(const std::filesystem::path& path) : m_Socket(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(m_Socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(m_Socket.Get(), 4), 0);
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+
+private:
+    void Serve(const std::stop_token& stop) const {
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = m_Socket.Get(), .events = POLLIN};
+            if (poll(&waiting, 1, 20) <= 0) continue;
+            const FileDescriptor client(accept(m_Socket.Get(), nullptr, nullptr));
+            std::string request(4096, 0);
+            request.resize(static_cast<size_t>(std::max<ssize_t>(recv(client.Get(), request.data(), 4096, 0), 0)));
+            const std::string line = request.substr(0, request.find("\r\n"));
+            const size_t host = request.find("Host: ") + 6;
+            const std::string body = line + " " + request.substr(host, request.find("\r\n", host) - host);
+            const std::string status = line.starts_with("GET /go") ? "302 Found\r\nLocation: /elsewhere" : "200 OK";
+            const std::string answer = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                                                   status, body.size(), body);
+            send(client.Get(), answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    const FileDescriptor m_Socket;
+    std::jthread m_Thread;
+};
+
+TEST_F(HttpClientTest, ReachesTheOriginOfASocketThroughItAloneAndWithoutAProxy) {
+    const support::TempFolder folder;
+    const SocketServer local(folder / "web.socket");
+    const LoopbackServer proxy([](httplib::Server& routes) { routes.Get(".*", Reply("from the proxy")); });
+    const support::ScopedVariable useProxy("http_proxy", proxy.Url());
+    const support::ScopedVariable exceptions("no_proxy", "");
+    client.ReachOverSocket("http://game.invalid", folder / "web.socket");
+
+    EXPECT_EQ(Fetch({.url = "http://game.invalid/v4/word.json/cat?limit=1"}).body,
+              "GET /v4/word.json/cat?limit=1 HTTP/1.1 game.invalid");
+    EXPECT_EQ(Fetch({.url = "HTTP://Game.Invalid"}).body, "GET / HTTP/1.1 Game.Invalid");
+    const HttpResponse redirected = Fetch({.url = "http://game.invalid/go"});
+    EXPECT_EQ(redirected.status, 302);
+    EXPECT_EQ(redirected.body, "GET /go HTTP/1.1 game.invalid");
+    for (const char* elsewhere :
+         {"http://game.invalid.example/", "http://game.invalid@levels.invalid/", "http://game.invalid:8080/"})
+        EXPECT_EQ(Fetch({.url = elsewhere}).body, "from the proxy") << elsewhere;
 }
 
 TEST_F(HttpClientTest, RefusesASelfSignedCertificate) {

@@ -118,7 +118,7 @@ TEST_F(Offline, AFairPartOfTheWeekendsLevelsPaysARewardOnMonday) {
     EXPECT_NE(TextOf("my_rank/Rank"), "#50");
 }
 
-TEST_F(Offline, TheGiftArrivesAlthoughTheSaveRemembersTheLastRunsPort) {
+TEST_F(Offline, TheGiftArrivesAgainWhenItsFilesAreGoneAfterARestart) {
     Options().now = kGiftDay;
     SetUnlockedLevel(*this, 3);
     ReachHome(*this);

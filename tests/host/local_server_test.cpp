@@ -154,6 +154,9 @@ TEST(LocalServer, RefusesARequestThatBreaksTheRules) {
           {GetRequest("/a", "Transfer-Encoding: chunked\r\n") + "4\r\nbody\r\n0\r\n\r\n", 400},
           {GetRequest("/a", "Transfer-Encoding: chunked\r\n") + "0", 400},
           {"HEAD /a HTTP/1.1\r\nHost: here\r\nContent-Length: 1\r\n\r\nx", 400},
+          // Only the first of two lengths would otherwise be read, and the body taken for another request.
+          {GetRequest("/a", "Content-Length: 0\r\nContent-Length: 12\r\n") + "GET /b HTTP/", 400},
+          {"HEAD /a HTTP/1.1\r\nHost: here\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n", 400},
           {"GET /a b HTTP/1.1\r\nHost: here\r\n\r\n", 0},
           {"GET /a HTTP/2.0\r\nHost: here\r\n\r\n", 505},
           {"GET /a\r\n\r\n", 400},

@@ -243,11 +243,23 @@ private:
             return Answer(connection, std::move(reply), last || refused);
         }
 
+        // Every header is looked at: a second length, which the library would not read, could hide a body too.
         static bool HasBody(MHD_Connection* connection) {
-            const char* size =
-                Mhd().lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-            return Mhd().lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) ||
-                   (size && engine::ParseLong(size).value_or(1) != 0);
+            struct Framing {
+                int lengths = 0;
+                bool body = false;
+            } framing;
+            const auto look = [](void* seen, MHD_ValueKind, const char* key, const char* value) {
+                Framing& found = *static_cast<Framing*>(seen);
+                const std::string name = engine::ToLower(key ? key : "");
+                if (name == engine::ToLower(MHD_HTTP_HEADER_TRANSFER_ENCODING)) found.body = true;
+                if (name != engine::ToLower(MHD_HTTP_HEADER_CONTENT_LENGTH)) return MHD_YES;
+                ++found.lengths;
+                if (!value || engine::ParseLong(value).value_or(1) != 0) found.body = true;
+                return MHD_YES;
+            };
+            Mhd().get_connection_values(connection, MHD_HEADER_KIND, look, &framing);
+            return framing.body || framing.lengths > 1;
         }
 
         static MHD_Result Answer(MHD_Connection* connection, Reply reply, bool last) {

@@ -17,6 +17,7 @@ MicrohttpdLibrary::MicrohttpdLibrary() : m_Library("libmicrohttpd.so.12", "libmi
     m_Library.Bind(add_connection, "MHD_add_connection");
     m_Library.Bind(get_connection_info, "MHD_get_connection_info");
     m_Library.Bind(lookup_connection_value, "MHD_lookup_connection_value");
+    m_Library.Bind(get_connection_values, "MHD_get_connection_values");
     m_Library.Bind(create_response_from_buffer, "MHD_create_response_from_buffer_with_free_callback_cls");
     m_Library.Bind(create_response_from_fd, "MHD_create_response_from_fd");
     m_Library.Bind(add_response_header, "MHD_add_response_header");

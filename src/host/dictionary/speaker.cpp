@@ -82,7 +82,8 @@ Speaker::Speaker() = default;
 Speaker::~Speaker() = default;
 
 std::optional<std::string> Speaker::SayAsMp3(const std::string& word) {
-    const std::scoped_lock lock(m_Mutex);
+    const std::unique_lock lock(m_Mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return std::nullopt;
     if (!m_Voice) m_Voice = std::make_unique<Voice>();
     return EncodeMp3(m_Voice->Say(word));
 }

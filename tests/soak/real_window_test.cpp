@@ -367,6 +367,16 @@ protected:
         EXPECT_EQ(GetInt("daily_challenge_unpaid_chest_coins"), 0);
     }
 
+    // The tenth level, reached by PLAY: where PLAY is, and its wheel's letters and words.
+    void LearnTheTenthLevel() {
+        support::PrepareLevel(*this, 9);
+        Learn([this] {
+            LearnPlay();
+            support::OpenLevel(*this, 9);
+            LearnWheel();
+            LearnWords();
+        });
+    }
     void LearnWords() {
         for (const lexivo::WordItem& slot : FindComponent<lexivo::CrosswordPanel>().Words())
             m_Words.push_back(slot.mWord);
@@ -392,12 +402,7 @@ private:
 
 // Each cell of the special word of the tenth level holds a coin until a crossing word takes it.
 TEST_F(RealWindowCoinsInFlight, TheSpecialWordsCoinsOutliveAKill) {
-    support::PrepareLevel(*this, 9);
-    Learn([this] {
-        LearnPlay();
-        support::OpenLevel(*this, 9);
-        LearnWheel();
-    });
+    LearnTheTenthLevel();
     ASSERT_TRUE(KillWhen([this] {
         return Until(Holds("last_level_id", 9), [this] { Swipe({{m_Play}}); }) &&
                Until(CoinsFly, [this] { SwipeWord("stop"); });
@@ -408,13 +413,7 @@ TEST_F(RealWindowCoinsInFlight, TheSpecialWordsCoinsOutliveAKill) {
 // The tenth level's points are the piggy bank's once the level is recorded, though the bank opens only a moment later.
 // The next level starts the running score afresh.
 TEST_F(RealWindowCoinsInFlight, ALevelsPointsReachThePiggyBankAfterAKillBeforeItOpens) {
-    support::PrepareLevel(*this, 9);
-    Learn([this] {
-        LearnPlay();
-        support::OpenLevel(*this, 9);
-        LearnWheel();
-        LearnWords();
-    });
+    LearnTheTenthLevel();
     ASSERT_TRUE(KillWhen([this] {
         return Until(Holds("last_level_id", 9), [this] { Swipe({{m_Play}}); }) &&
                Until(

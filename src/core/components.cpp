@@ -5,6 +5,7 @@
 #include "core/http/request_handler.h"
 #include "core/main_thread_handler.h"
 #include "core/pad_data.h"
+#include "core/save_notice.h"
 #include "core/tag_data.h"
 
 namespace lexivo {
@@ -16,6 +17,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Add<LayerMain>("LayerMain");
     registry.Add<LayerManager>("LayerManager");
     registry.Add<PadData>("PadData");
+    registry.Add<SaveNotice>("SaveNotice");
     registry.Add<TagData>("TagData");
     registry.Add<MainThreadHandler>("MainThreadHandler");
     registry.Add<HttpRequest::RequestHandler>("RequestHandler");

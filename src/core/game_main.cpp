@@ -8,6 +8,7 @@
 #include "core/key_def.h"
 #include "core/stat_code.h"
 #include "core/time_util.h"
+#include "engine/platform/system.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/input.h"
 #include "levels/game_data_updater.h"
@@ -129,8 +130,18 @@ void GameMain::TellOfDamagedSave() {
                               *this);
 }
 
+// Where no browser could be started, the player can still type the address into one.
+void GameMain::ShowUnopenedPage(const std::string& url) {
+    GeneralDialog* dialog = GeneralDialog::ShowGeneralDialog("AddressDialog", *this,
+                                                             {this, [](Dialog& shown, Object&) { shown.Dissmiss(); }});
+    if (!dialog) return;
+    dialog->Child<Text>("address").SetText(url);
+    dialog->Child("copied").SetActive(engine::CopyToClipboard(url));
+}
+
 void GameMain::OnUpdate() {
     if (m_FittedScreenSize != engine::GetScreen().Size()) FitScreen();
+    for (const std::string& url : engine::TakeUnopenedUrls()) ShowUnopenedPage(url);
 
     LayerMain* layer = GetCurrentLayer();
     if (engine::GetInput().BackReleased() && layer && layer->canEscape && layer->CanClick()) layer->OnBackPressed();

@@ -99,6 +99,7 @@ private:
     void FitScreen();
     void MigrateSignIn();
     void TellOfDamagedSave();
+    void ShowUnopenedPage(const std::string& url);
 
     void OnHostResume(int64_t resumeTime);
     void OnOverlayPermission(int granted);

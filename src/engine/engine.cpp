@@ -12,6 +12,7 @@
 #include "engine/base/worker_pool.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/bridge.h"
+#include "engine/platform/browser.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -215,6 +216,10 @@ void OpenUrl(const std::string& url) {
     if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("file:///"))
         return log::Warning("Not a web address: \"{}\"", url);
     if (Running().options.openUrl) Running().options.openUrl(url);
+}
+
+std::vector<std::string> TakeUnopenedUrls() {
+    return Global<Browser>().TakeFailures();
 }
 
 void* detail::GlobalSlot(std::type_index type, std::shared_ptr<void> (*make)()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/base/date_time.h"
 
@@ -48,6 +49,8 @@ const std::filesystem::path& FilesDirectory();
 
 // Opens an http or https address, or the address of a file on this machine ("file:///..."), in the system's browser.
 void OpenUrl(const std::string& url);
+// The addresses that the system's browser could not open, since the last call; see OpenInBrowser.
+std::vector<std::string> TakeUnopenedUrls();
 // Ends the game after this frame has been saved.
 void Quit();
 

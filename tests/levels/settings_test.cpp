@@ -2,8 +2,10 @@
 #include "crossword/crossword_main.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "support/fake_opener.h"
 #include "support/game_test.h"
 #include "support/home_steps.h"
+#include "support/wait_until.h"
 
 namespace lexivo {
 namespace {
@@ -63,6 +65,26 @@ TEST_F(SettingsDialog, AboutOpensTheConfiguredPagesAndTheRedeemDialog) {
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://a.test/privacy", "https://a.test/terms", "https://a.test/ads",
                                           "https://a.test/social"));
     TapTo(*this, "support", "SupportDialog");
+}
+
+TEST_F(SettingsDialog, APageThatNoBrowserCanOpenShowsItsAddress) {
+    const std::string page = "https://a.test/privacy?from=settings&lang=en";
+    Options().settings = Settings::Parse(fmt::format("[services]\nprivacy_policy = \"{}\"", page), "settings.toml");
+    Options().systemBrowser = true;
+    Open();
+    TapTo(*this, "about_us", "AboutUsDialog");
+    // No opener on the PATH, and one that fails.
+    for (const auto& opener : {std::optional<std::string>(), std::optional<std::string>("exit 4")}) {
+        const support::FakeOpener fake(opener);
+        Tap("privacy");
+        ASSERT_TRUE(support::WaitUntil([&] {
+            Step();
+            return IsVisible("AddressDialog");
+        }));
+        EXPECT_EQ(TextOf("address"), page);
+        Wait(0.5);
+        TapTo(*this, "button_positive", "AboutUsDialog");
+    }
 }
 
 TEST_F(SettingsDialog, PauseLeadsToSettingsAndOutOfTheLevel) {

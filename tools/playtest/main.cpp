@@ -33,6 +33,7 @@ void Describe(CLI::App& app, playtest::PlayerOptions& options) {
     add("--size", "The window's size in pixels",
         [&](auto& text) { options.size = Require(lexivo::ParseWindowSize(text), "--size", "1080x1920"); });
     app.add_option("--seed", options.seed, "The seed of the game's random generator");
+    app.add_flag("--browser", options.systemBrowser, "Open pages with the desktop's opener, as the game does");
 }
 
 }  // namespace

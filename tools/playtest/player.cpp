@@ -8,6 +8,7 @@
 
 #include "core/layer_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -45,7 +46,10 @@ void Player::Start() {
                                   .host = &m_Host,
                                   .screenSize = m_Options.size,
                                   .seed = m_Options.seed,
-                                  .openUrl = [this](const std::string& url) { m_OpenedUrls.push_back(url); }};
+                                  .openUrl = [this](const std::string& url) {
+                                      m_OpenedUrls.push_back(url);
+                                      if (m_Options.systemBrowser) engine::OpenInBrowser(url);
+                                  }};
     if (m_Options.host == lexivo::HostKind::Desktop)
         options.onHostCall = [this](const engine::HostCall& call) { m_Host.Record(call); };
     m_Game.emplace(lexivo::GameOptions{m_Options.settings, m_Options.host, std::move(options)});

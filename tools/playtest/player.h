@@ -44,6 +44,8 @@ struct PlayerOptions {
     std::shared_ptr<const engine::FileSource> assets;
     // Runs after every frame.
     std::function<void()> afterFrame;
+    // Hands pages to the desktop's opener, as the game does. Otherwise they are only recorded, in OpenedUrls.
+    bool systemBrowser = false;
 };
 
 class Player {

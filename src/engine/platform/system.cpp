@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/browser.h"
+#include "engine/services.h"
 
 namespace engine {
 namespace {
@@ -28,8 +30,14 @@ std::filesystem::path UserConfigDirectory(const std::string& name) {
     return XdgDirectory("XDG_CONFIG_HOME", ".config") / name;
 }
 
+// SDL_OpenURL would not do: it reports success once it has forked, before the opener has even been looked for.
 void OpenInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) log::Warning("The browser cannot be opened: {}", SDL_GetError());
+    Global<Browser>().Open(url);
+}
+
+bool CopyToClipboard(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) return false;
+    return true;
 }
 
 void GrowHeapsInLargeSteps(bool large) {

@@ -13,7 +13,12 @@ std::filesystem::path SharedDataDirectory(const std::string& name);
 std::filesystem::path UserDataDirectory(const std::string& name);
 std::filesystem::path UserConfigDirectory(const std::string& name);
 
+// Hands the address to the desktop's opener, for EngineOptions::openUrl. It runs in the background; an address that it
+// could not open is told by TakeUnopenedUrls.
 void OpenInBrowser(const std::string& url);
+
+// False where there is no clipboard, as without a display.
+bool CopyToClipboard(const std::string& text);
 
 // While the game starts beside a window that is opening, each small growth of a thread's heap locks the process's
 // memory map and holds up the graphics driver that is loading. Until this is called with false, heaps grow in steps of

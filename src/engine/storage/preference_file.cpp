@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 
 #include <fmt/format.h>
@@ -44,6 +45,28 @@ Value ValueOf(sqlite3_stmt* row, int column) {
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // which SQLite stores as NULL
         default: return TextOf(row, column);
+    }
+}
+
+// SQLite names a full disk only when the system says ENOSPC, and a read-only file only when it finds out itself.
+PreferenceStore::Fault FaultOf(int result, int systemError) {
+    using Fault = PreferenceStore::Fault;
+    switch (result & 0xFF) {
+        case SQLITE_FULL: return Fault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return Fault::ReadOnly;
+        default: break;
+    }
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return Fault::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return Fault::ReadOnly;
+        default: return Fault::DiskError;
     }
 }
 
@@ -109,6 +132,7 @@ PreferenceFile::Values PreferenceFile::ReadAll() {
 
 void PreferenceFile::Write(const Keys& keys, const Values& values) {
     try {
+        errno = 0;  // so that an error of an earlier call is not taken for this one's
         Execute("BEGIN IMMEDIATE");
         for (const std::string& key : keys) WriteKey(key, values);
         Execute("COMMIT");
@@ -153,10 +177,13 @@ bool PreferenceFile::Step(const Statement& statement) {
 
 void PreferenceFile::Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // SQLite keeps the system's error only now and then, but its failed call is the last one to have set errno.
+    const int systemError =
+        sqlite3_system_errno(m_Database.get()) != 0 ? sqlite3_system_errno(m_Database.get()) : errno;
     const char* message = sqlite3_errmsg(m_Database.get());
     // Our statements are fixed, so a plain error means that the file's table is not the one that we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
-    throw Error(message);
+    throw Error(message, FaultOf(sqlite3_extended_errcode(m_Database.get()), systemError));
 }
 
 }  // namespace engine

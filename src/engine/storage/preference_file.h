@@ -22,7 +22,9 @@ public:
     using Keys = PreferenceStore::Keys;
 
     struct Error : std::runtime_error {
-        using std::runtime_error::runtime_error;
+        explicit Error(const std::string& message, PreferenceStore::Fault fault = PreferenceStore::Fault::DiskError)
+            : std::runtime_error(message), fault(fault) {}
+        PreferenceStore::Fault fault;
     };
     // The fault lies in the file itself, and not in a full disk, a lock or the like.
     struct Damaged : Error {

@@ -74,11 +74,12 @@ bool PreferenceStore::Commit() {
     try {
         m_File->Write(m_ChangedKeys, m_Values);
     } catch (const PreferenceFile::Error& error) {
-        // It is tried again in every frame, and one line in the log is enough.
-        if (!std::exchange(m_LastCommitFailed, true)) log::Error("The game cannot be saved: {}", error.what());
+        // It is tried again and again, and one line in the log is enough.
+        if (std::exchange(m_Fault, error.fault) == Fault::None)
+            log::Error("The game cannot be saved: {}", error.what());
         return false;
     }
-    if (std::exchange(m_LastCommitFailed, false)) log::Warning("The game is being saved again");
+    if (std::exchange(m_Fault, Fault::None) != Fault::None) log::Warning("The game is being saved again");
     m_ChangedKeys.clear();
     return true;
 }

@@ -21,6 +21,9 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
+    // Why the last commit failed, as far as the player can act on it.
+    enum class Fault { None, DiskFull, ReadOnly, DiskError };
+
     // Loads the file, or starts one. A damaged file is moved aside and the store starts empty. Throws
     // std::runtime_error, with a message for the player, when no save can be kept at this path at all.
     explicit PreferenceStore(const std::filesystem::path& path);
@@ -47,6 +50,8 @@ public:
 
     // Costs nothing when nothing has changed. A failure is logged, and the changes are kept for the next call.
     bool Commit();
+    // None once a commit has succeeded again.
+    Fault LastFault() const { return m_Fault; }
     // The keys that the next commit will write or delete.
     const Keys& Changes() const { return m_ChangedKeys; }
 
@@ -60,7 +65,7 @@ private:
     Values m_Values;
     Keys m_ChangedKeys;
     std::optional<std::filesystem::path> m_MovedAside;
-    bool m_LastCommitFailed = false;
+    Fault m_Fault = Fault::None;
 };
 
 }  // namespace engine

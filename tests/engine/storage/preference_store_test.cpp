@@ -5,11 +5,11 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -17,23 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// While it lives no file can be written past this size, as on a disk that has filled up.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    rlimit m_Before{};
-    sighandler_t m_Handler = std::signal(SIGXFSZ, SIG_IGN);
-};
+using support::FullDisk;
 
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -98,9 +82,11 @@ TEST_F(PreferenceStoreTest, RetriesAFailedCommitAndWritesNothingWithoutAChange) 
         store.SetString("hints", large);
         EXPECT_FALSE(store.Commit());
         EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(store.LastFault(), PreferenceStore::Fault::DiskFull);
     }
     EXPECT_EQ(PreferenceStore(path).GetInt("coins"), 100);
     EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.LastFault(), PreferenceStore::Fault::None);
     EXPECT_EQ(PreferenceStore(path).GetInt("coins"), 40);
     EXPECT_EQ(PreferenceStore(path).GetString("hints"), large);
 }

@@ -155,4 +155,33 @@ TEST_F(Shopping, EveryWayOutOfThePiggyBankLeadsToTheLevelCompleteScreen) {
     }
 }
 
+// The shop makes no room for the banner. The VIP Club's close asks for a banner anew, and one that loads while the shop
+// is open waits until the shop has closed.
+class ShopBanner : public Shopping, public testing::WithParamInterface<engine::Vec2i> {};
+
+TEST_P(ShopBanner, StaysOffTheShopAfterTheVipClub) {
+    const engine::Vec2i window = GetParam();
+    Options().size = window;
+    Options().settings.host.banner = true;
+    Options().settings.host.paidChannel = true;
+    support::SetUnlockedLevel(*this, 5);
+    ReachHome(*this);
+    ASSERT_TRUE(IsVisible("HostBanner"));
+    TapTo(*this, "shop", "Shop");
+    TapTo(*this, "btn_sub", "Subscription");
+    Back();
+    WaitForLayer(*this, "Shop");
+    Wait(1);
+
+    for (const playtest::Seen& seen : Tree()) EXPECT_FALSE(seen.path.starts_with("/HostCanvas/strips/")) << seen.path;
+    const engine::Rect screen{{0, 0}, engine::Vec2(window)};
+    for (const char* name : {"small_print/terms", "button_coins_5"})
+        EXPECT_EQ(See(name).rect.Intersection(screen), See(name).rect) << name;
+    TapTo(*this, "close", "Home");
+    WaitUntil([&] { return IsVisible("HostBanner"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopBanner, testing::Values(engine::Vec2i{1080, 1920}, engine::Vec2i{1600, 1000}),
+                         [](const auto& window) { return fmt::format("{}x{}", window.param.x, window.param.y); });
+
 }  // namespace

@@ -51,6 +51,7 @@ void ShopMain::OnShow() {
 }
 
 void ShopMain::OnTranslucentShow() {
+    AdManager::Shared().shopIsOpen = true;
     UpdateCoins();
     AdManager::hideBanner();
 }

@@ -182,6 +182,8 @@ inline constexpr char GD_WEEKEND_EVENT_LAST_LEVEL_ID[] = "weekend_event_last_lev
 inline constexpr char GD_REMOVE_ADS[] = "remove_ads";
 inline constexpr char GD_PURCHASE_STARTED_[] = "purchase_started_";
 inline constexpr char GD_REDEEM_PENDING_COINS[] = "redeem_pending_coins";
+// The redeem codes whose rewards the game has taken, in capitals.
+inline constexpr char GD_REDEEMED_CODES[] = "redeemed_codes";
 inline constexpr char GD_SUBSCRIBED_SKU_INDEX[] = "subscribed_sku_index";
 inline constexpr char GD_SUBSCRIBE_START_DAYHASH[] = "subscribe_start_dayhash";
 inline constexpr char GD_SUBSCRIBE_END_DAYHASH[] = "subscribe_end_dayhash";

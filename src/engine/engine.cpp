@@ -126,6 +126,7 @@ void Engine::Save() {
     const bool journaled = state.journal && state.journal->Begin(state.frame, state.preferences);
     if (state.preferences.Commit()) {
         if (journaled) state.journal->Saved(state.frame);
+        if (Host* host = state.bridge.GetHost()) Guard(nullptr, [host] { host->OnSaved(); });
         state.bridge.DeliverToHost();
     } else {
         state.nextSaveFrame = state.frame + kFramesPerSecond;

@@ -94,6 +94,10 @@ void DesktopHost::OnUpdate() {
     m_Services->context.board.Update();
 }
 
+void DesktopHost::OnSaved() {
+    m_Services->context.board.Saved();
+}
+
 void DesktopHost::OnFocusChanged(bool focused) {
     m_Services->lifeCycle.SetFocused(focused);
     m_Services->adverts.SetFocused(focused);

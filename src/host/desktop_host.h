@@ -46,6 +46,7 @@ public:
 
     engine::HostValue OnCall(const engine::HostCall& call) override;
     void OnUpdate() override;
+    void OnSaved() override;
     void OnFocusChanged(bool focused) override;
 
 private:

@@ -38,7 +38,8 @@ private:
     // The coins.
     bool IsCoinRewardPaid() const;
     void ShowAddCoinAnim();
-    bool addCollectCoin(const Object& from);
+    // Pays `amount` from `from`, and marks the level's own coins paid, all in this frame.
+    void addCollectCoin(const Object& from, int amount, Callback<> onPaid = {});
     void collectPlayNextLevel();
     void UpdateCoins();
     void OnADUpdate(int rewardVideoState, int bannerState, int bannerSize);
@@ -68,7 +69,7 @@ private:
     // The level's words, joined by "|".
     std::string selectedWordCache;
     std::vector<Ref<Object>> m_Chests;
-    // The coins that are being paid are the video's bonus.
+    // The video's bonus has been paid in this show.
     bool isAfterVideo = false;
     // A result has come while the screen's push was still waiting its turn.
     bool m_ResultIsWaiting = false;

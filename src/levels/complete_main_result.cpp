@@ -110,18 +110,15 @@ int CompleteMain::TakeUnpaidChapterCoins() {
 }
 
 void CompleteMain::ShowAddCoinAnim() {
-    addCollectCoin(Child("destination"));
+    // A video that ended first has paid them with its bonus.
+    if (!IsCoinRewardPaid()) addCollectCoin(Child("destination"), levelCoin);
 }
 
-bool CompleteMain::addCollectCoin(const Object& from) {
-    if (IsCoinRewardPaid() && !isAfterVideo) return false;
-    Callback<> onPaid;
-    if (isAfterVideo) onPaid = {this, [this] { CallLater(kLeaveDelay, [this] { collectPlayNextLevel(); }); }};
-    CoinUtil::PayReward(levelCoin, from,
+void CompleteMain::addCollectCoin(const Object& from, int amount, Callback<> onPaid) {
+    CoinUtil::PayReward(amount, from,
                         {m_CoinIcon, m_CoinText, m_AwingCoin, AwingCoinController::AWING_COIN_LAYER_COMPLETEMAIN},
-                        onPaid);
+                        std::move(onPaid));
     GameData::GetInstance().SetInt(KeyDef::GD_LAST_GOT_CHAPTER_COIN_LEVEL, levelId);
-    return true;
 }
 
 void CompleteMain::collectPlayNextLevel() {
@@ -137,7 +134,11 @@ void CompleteMain::OnADUpdate(int rewardVideoState, int /*bannerState*/, int /*b
     // A video doubles the coins once a show; the offer goes as it pays.
     if (AdManager::IsVideoFinished(rewardVideoState, AdManager::VIDEO_ENTRANCE_CROSSWARD_COMPLETE_BONUS) &&
         !std::exchange(isAfterVideo, true)) {
-        addCollectCoin(Child("collect"));
+        // The level's own coins, if they are still to come, are paid with the bonus: marked paid while they were yet
+        // to be paid, they would be lost to a game that ended meanwhile.
+        const int owed = IsCoinRewardPaid() ? 0 : levelCoin;
+        addCollectCoin(Child("collect"), owed + levelCoin,
+                       {this, [this] { CallLater(kLeaveDelay, [this] { collectPlayNextLevel(); }); }});
         Child("btn_collect").SetActive(false);
     }
     if (rewardVideoState == AdManager::REWARD_VIDEO_STATE_FINISH) UpdateCoins();

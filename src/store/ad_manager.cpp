@@ -118,7 +118,7 @@ void AdManager::ShowBanner() {
     State& state = Shared();
     // A banner that was closed is used up; the next is shown when it has loaded.
     if (!state.bannerReady && state.bannerClose) return LoadBanner();
-    if (!state.canShowBanner || !IsPastFirstLevels()) return;
+    if (!state.canShowBanner || state.shopIsOpen || !IsPastFirstLevels()) return;
 
     AppUtils::Upload103(StatCode::WORD_BANNER_TRIGGER);
     Show(AD_GAME_BOTTOM_BANNER);

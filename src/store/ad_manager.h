@@ -54,6 +54,8 @@ public:
         bool bannerReady = false;
         // The subscription offer clears this for as long as it is shown.
         bool canShowBanner = true;
+        // The shop makes no room for the banner, so none shows while it is open, not even one that loads meanwhile.
+        bool shopIsOpen = false;
         bool isQuitGameFullScreenReady = false;
         bool isStartGameFullScreenReady = false;
         // The start-game advert was wanted before it had loaded.

@@ -12,6 +12,25 @@ SupportMain* OpenDialog() {
     return game ? dynamic_cast<SupportMain*>(game->GetLayer(RedeemManager::NAME_OBJ)) : nullptr;
 }
 
+// The host reads a code in any letter case, and without the spaces around it.
+std::string Canonical(std::string_view code) {
+    return engine::ToUpper(engine::Trim(code));
+}
+
+// The host counts a code as used only once the game has saved what it gives. A game that ends between the two may be
+// answered once more for a code whose reward its save holds, and takes that answer for a refusal.
+bool IsTaken(std::string_view code) {
+    const Json& taken = GameData::GetInstance().GetArray(KeyDef::GD_REDEEMED_CODES);
+    return std::ranges::any_of(taken, [code = Canonical(code)](const Json& entry) { return AsText(entry) == code; });
+}
+
+// In the frame that grants its reward, so that the save holds both or neither.
+void Take(std::string_view code) {
+    GameData& data = GameData::GetInstance();
+    data.GetArray(KeyDef::GD_REDEEMED_CODES).push_back(Canonical(code));
+    data.SaveJson(KeyDef::GD_REDEEMED_CODES);
+}
+
 }  // namespace
 
 void RedeemManager::Expose(Methods& methods) {
@@ -34,9 +53,12 @@ void RedeemManager::OnRedeemCodeChecked(const std::string& msgString) {
     }
     mCode = std::move(mCodes.front());
     mCodes.pop_front();
-    const bool accepted = msg->arg1 != 0;
-    if (SupportMain* dialog = OpenDialog()) dialog->ShowAnswer(accepted, msg->extra);
+    const bool taken = msg->arg1 != 0 && IsTaken(mCode);
+    const bool accepted = msg->arg1 != 0 && !taken;
+    if (SupportMain* dialog = OpenDialog())
+        dialog->ShowAnswer(accepted, taken ? SupportMain::RESULT_REACH_LIMIT : std::string_view(msg->extra));
     if (!accepted) return;
+    Take(mCode);
 
     std::vector<std::string> reward = engine::Split(msg->extra, SupportMain::REDEEM_INFO_SEPERATOR);
     std::erase(reward, "");

@@ -1,7 +1,8 @@
 // Sends redeem codes to the host and takes its answers. It lives as long as the game, since the player may close the
 // support dialog before an answer comes: the coins that a code grants are saved as pending all the same, and the
-// chapter lists and the daily board offer them when the player next looks. While the dialog is open, it shows the
-// outcome.
+// chapter lists and the daily board offer them when the player next looks. The save keeps the codes taken along with
+// their coins, and a code that it holds is never paid again, whatever the host answers. While the dialog is open, it
+// shows the outcome.
 #pragma once
 
 #include <deque>

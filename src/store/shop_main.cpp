@@ -41,6 +41,7 @@ void ShopMain::OnCreate() {
 }
 
 void ShopMain::OnShow() {
+    AdManager::Shared().shopIsOpen = true;
     AdManager::hideBanner();
     mShouldShowRewardVideoDialog = true;
     CheckGiftContent();
@@ -50,8 +51,18 @@ void ShopMain::OnShow() {
 }
 
 void ShopMain::OnTranslucentShow() {
+    AdManager::Shared().shopIsOpen = true;
     UpdateCoins();
     AdManager::hideBanner();
+}
+
+void ShopMain::OnExitAnimationStart() {
+    AdManager::Shared().shopIsOpen = false;
+}
+
+// Covered by a screen, or closed along with the dialogs above it.
+void ShopMain::OnHide() {
+    AdManager::Shared().shopIsOpen = false;
 }
 
 void ShopMain::UpdateCoins() {

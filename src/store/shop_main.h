@@ -18,6 +18,8 @@ class ShopMain : public Dialog {
 public:
     void OnShow() override;
     void OnTranslucentShow() override;
+    void OnExitAnimationStart() override;
+    void OnHide() override;
     void OnClick(Object& button) override;
     void OnBackPressed() override;
     void Bind(Fields& fields) override;

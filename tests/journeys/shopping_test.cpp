@@ -155,4 +155,76 @@ TEST_F(Shopping, EveryWayOutOfThePiggyBankLeadsToTheLevelCompleteScreen) {
     }
 }
 
+// The host records a redeem code as used only once the game's save holds its coins, and the game's save refuses a code
+// whose coins it holds. However soon after OK the game ends, by frames or -1 for a game that goes on, trying the code
+// once more at the next start pays it exactly once.
+class RedeemEnded : public Shopping, public testing::WithParamInterface<int> {
+protected:
+    // From the chapter list.
+    void EnterCode() {
+        TapTo(*this, "settings", "Settings");
+        TapTo(*this, "about_us", "AboutUsDialog");
+        TapTo(*this, "support", "SupportDialog");
+        Tap("code");
+        Type("welcome");
+        Tap("ok");
+    }
+    // Whatever has come of the code by now, back on the chapter list.
+    void CollectPendingCoins() {
+        for (Wait(2); Top() != "TopLevels"; Wait(1)) Top() == "RedeemCoinDialog" ? Tap("button_positive") : Back();
+    }
+};
+
+TEST_P(RedeemEnded, PaysTheCodeOnceWhenTriedAgain) {
+    Options().settings.host.redeemCodes["WELCOME"].coins = 500;
+    Options().settings.host.ab.chaptersFirst = true;
+    support::SetUnlockedLevel(*this, 2);
+    ReachHome(*this);
+    const int coins = GetInt("coins");
+    TapTo(*this, "play", "TopLevels");
+    EnterCode();
+    if (const int frames = GetParam(); frames >= 0) {
+        Step(frames);
+        Restart();
+        ReachHome(*this);
+        Tap("play");
+    }
+    CollectPendingCoins();
+    EnterCode();
+    CollectPendingCoins();
+    EXPECT_EQ(GetInt("coins"), coins + 500);
+}
+
+// From OK to the frame whose save the host waits for to record the code.
+INSTANTIATE_TEST_SUITE_P(Frames, RedeemEnded, testing::Range(-1, 9));
+
+// The shop makes no room for the banner. The VIP Club's close asks for a banner anew, and one that loads while the shop
+// is open waits until the shop has closed.
+class ShopBanner : public Shopping, public testing::WithParamInterface<engine::Vec2i> {};
+
+TEST_P(ShopBanner, StaysOffTheShopAfterTheVipClub) {
+    const engine::Vec2i window = GetParam();
+    Options().size = window;
+    Options().settings.host.banner = true;
+    Options().settings.host.paidChannel = true;
+    support::SetUnlockedLevel(*this, 5);
+    ReachHome(*this);
+    ASSERT_TRUE(IsVisible("HostBanner"));
+    TapTo(*this, "shop", "Shop");
+    TapTo(*this, "btn_sub", "Subscription");
+    Back();
+    WaitForLayer(*this, "Shop");
+    Wait(1);
+
+    for (const playtest::Seen& seen : Tree()) EXPECT_FALSE(seen.path.starts_with("/HostCanvas/strips/")) << seen.path;
+    const engine::Rect screen{{0, 0}, engine::Vec2(window)};
+    for (const char* name : {"small_print/terms", "button_coins_5"})
+        EXPECT_EQ(See(name).rect.Intersection(screen), See(name).rect) << name;
+    TapTo(*this, "close", "Home");
+    WaitUntil([&] { return IsVisible("HostBanner"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopBanner, testing::Values(engine::Vec2i{1080, 1920}, engine::Vec2i{1600, 1000}),
+                         [](const auto& window) { return fmt::format("{}x{}", window.param.x, window.param.y); });
+
 }  // namespace

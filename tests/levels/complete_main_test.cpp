@@ -178,6 +178,35 @@ TEST_F(LevelComplete, OffersTheSubscriptionOnceToAPaidInstall) {
     EXPECT_EQ(Reopen(1), "Complete");
 }
 
+// A video may end before the level's own coins are paid, half a second after the buttons show, and the game may end
+// at any frame after it: by the frames after the video, through the payment and beyond, or -1 for a game that goes on.
+class LevelCompleteEndedAfterAnEarlyVideo : public LevelComplete, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelCompleteEndedAfterAnEarlyVideo, KeepsTheLevelsCoinsAndTheBonus) {
+    constexpr int kChapterCoins = 25;
+    ReachHomeAfter(3);
+    const int coins = GetInt("coins");
+    support::MakeVideoReady(*this);
+    Open(3, 10);
+    WaitFor("btn_collect");
+    WaitForLayer(*this, "Complete");
+    Tap("btn_collect");
+    WaitUntil([&] { return !SentMessages(MsgCode::MSG_START_SHOW_REWARDED_VIDEO).empty(); });
+    ASSERT_EQ(GetInt("coins"), coins);
+    Send("AdManager", "HandleMessage", HostMessage{MsgCode::MSG_NOTIFY_TO_HOLVEN_REWARDED_VIDEO_FINISHED}.ToJson());
+    if (const int frames = GetParam(); frames >= 0) {
+        Step(frames);
+        Restart();
+        support::ReachHome(*this);
+        TapTo(*this, "play", "Crossword");
+    } else {
+        Wait(3);
+    }
+    EXPECT_EQ(GetInt("coins"), coins + 2 * kChapterCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LevelCompleteEndedAfterAnEarlyVideo, testing::Range(-1, 40));
+
 using support::BannerCase;
 
 class LevelCompleteBanner : public LevelComplete, public testing::WithParamInterface<BannerCase> {};

@@ -75,15 +75,25 @@ TEST_F(RedeemCodes, ARefusalIsExplainedHoweverSoonItComes) {
 }
 
 TEST_F(RedeemCodes, GrantedCoinsAddUpOutliveARestartAndArePaidOnce) {
+    int codes = 0;
     for (const char* reward : {"coin/500", "hint/3", "/coin//40", "coin/many", "coin/-9"}) {
-        Submit("GIFT");
+        const std::string code = fmt::format("Gift{}", ++codes);
+        Submit(code);
         WaitFor("RequestDialog");
         Reply(true, reward);
         EXPECT_THAT(Stack(), ElementsAre("Home"));
         EXPECT_THAT(SentStatistics("word_compensation"),
-                    ElementsAre(support::Statistic{"word_compensation", "", "", "GIFT"}));
+                    ElementsAre(support::Statistic{"word_compensation", "", "", code}));
     }
     Restart();
+
+    // A host that takes a code again, say one that recorded it too late, pays nothing, in any letter case.
+    Submit(" GIFT1");
+    WaitFor("RequestDialog");
+    Reply(true, "coin/500");
+    EXPECT_EQ(TextOf("message"), "Code has been used.");
+    EXPECT_THAT(SentStatistics("word_compensation"), IsEmpty());
+    Back();
 
     OfferPendingCoins();
     OfferPendingCoins();

@@ -29,6 +29,9 @@ public:
     virtual HostValue OnCall(const HostCall& call) = 0;
     // Once a frame, after input and ahead of the game.
     virtual void OnUpdate() {}
+    // After each frame whose save has held: the save has all that the game has done, with what the host had sent it
+    // before the frame. The frame's messages follow.
+    virtual void OnSaved() {}
     // The window has been minimised or has lost the focus, or is back.
     virtual void OnFocusChanged(bool /*focused*/) {}
 };

@@ -55,6 +55,10 @@ void Switchboard::EachFrame(std::function<void()> action) {
     m_FrameActions.push_back(std::move(action));
 }
 
+void Switchboard::OnSaved(std::function<void()> action) {
+    m_SaveActions.push_back(std::move(action));
+}
+
 engine::HostValue Switchboard::Dispatch(const engine::HostCall& call) {
     const auto handler = m_Calls.find(call.method);
     if (handler == m_Calls.end()) throw std::invalid_argument(fmt::format("The host has no method {}", call.method));
@@ -72,6 +76,10 @@ void Switchboard::Update() {
     while (!m_Posted.empty() && m_Posted.begin()->first <= engine::RealTime())
         Deliver(m_Posted.extract(m_Posted.begin()).mapped());
     for (const auto& action : m_FrameActions) engine::Guard(nullptr, action);
+}
+
+void Switchboard::Saved() {
+    for (const auto& action : m_SaveActions) engine::Guard(nullptr, action);
 }
 
 }  // namespace host

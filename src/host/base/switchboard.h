@@ -57,10 +57,13 @@ public:
     void OnCall(const std::string& method, std::function<void(const engine::HostCall&)> handler);
     void OnMessage(int what, std::function<void(const Message&)> handler);
     void EachFrame(std::function<void()> action);
+    // Each time the game's save holds what the host has sent it so far.
+    void OnSaved(std::function<void()> action);
 
     // Throws std::invalid_argument for a call or a message that no service takes.
     engine::HostValue Dispatch(const engine::HostCall& call);
     void Update();
+    void Saved();
 
 private:
     void Deliver(const Message& message);
@@ -68,6 +71,7 @@ private:
     std::map<std::string, std::function<engine::HostValue(const engine::HostCall&)>> m_Calls;
     std::map<int, std::function<void(const Message&)>> m_Messages;
     std::vector<std::function<void()>> m_FrameActions;
+    std::vector<std::function<void()>> m_SaveActions;
     // By the real time at which they fall due.
     std::multimap<double, Message> m_Posted;
 };

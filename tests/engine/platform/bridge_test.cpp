@@ -29,6 +29,10 @@ struct SaveWatcher : Host {
         heard.push_back(fmt::format("{} with {} coins", call.method, file.GetInt("coins")));
         return {};
     }
+    void OnSaved() override {
+        const PreferenceStore file(Engine::SaveFile(FilesDirectory()));
+        heard.push_back(fmt::format("saved with {} coins", file.GetInt("coins")));
+    }
 };
 
 class TheBridge : public support::EngineTest {
@@ -60,7 +64,8 @@ TEST_F(TheBridge, MessagesWaitUntilTheirFrameIsSaved) {
     GetBridge().Tell({.method = "second"});
     GetBridge().Ask({.method = "question"});
     Step();
-    EXPECT_THAT(m_Watcher.heard, ElementsAre("question with 0 coins", "first with 7 coins", "second with 7 coins"));
+    EXPECT_THAT(m_Watcher.heard, ElementsAre("question with 0 coins", "saved with 7 coins", "first with 7 coins",
+                                             "second with 7 coins"));
 }
 
 TEST_F(TheBridge, HalfAFrameLeavesNeitherWritesNorMessages) {

@@ -1,11 +1,15 @@
 // The real program, started as a menu entry starts it: with no terminal to read, so that whatever keeps it from
-// starting must show in a window.
+// starting must show in a window; and ended as a desktop ends it, by a signal.
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "app/settings.h"
 #include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/storage/preference_store.h"
 #include "support/child_process.h"
 #include "support/display_tap.h"
 #include "support/temp_folder.h"
@@ -162,6 +166,68 @@ TEST_F(RealProgramOnADisplay, WhereNoBoxIsWantedARefusalIsOnStandardErrorAloneAn
         EXPECT_EQ(game.ExitStatus(), 1);
         EXPECT_THAT(Windows(kRefusedTitle), testing::IsEmpty());
     }
+}
+
+int SocketsIn(const std::filesystem::path& folder) {
+    std::error_code absent;
+    return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder, absent),
+                                                  [](auto& file) { return file.path().extension() == ".socket"; }));
+}
+
+class RealProgram : public testing::Test {
+protected:
+    RealProgram() {
+        std::filesystem::create_directory(m_Run);
+        std::filesystem::permissions(m_Run, std::filesystem::perms::owner_all);
+    }
+
+    // With its host's socket in a folder of the test's.
+    support::ChildProcess Launch(std::vector<std::string> wrapper = {}) const {
+        return support::LaunchOurs("lexivo", {"--data-dir", m_Data, "--size", "540x960"},
+                                   {.variables = {"XDG_RUNTIME_DIR=" + m_Run.string()}, .wrapper = std::move(wrapper)});
+    }
+
+    void WaitUntilItPlays(support::ChildProcess& game) const {
+        game.WaitForFirstFrame();
+        EXPECT_EQ(SocketsIn(m_Run / "lexivo"), 1);
+    }
+
+    // Saves, closes its save and takes its host's socket away.
+    void ExpectAnEndInGoodOrder(support::ChildProcess& game) const {
+        ASSERT_TRUE(support::WaitUntil([&] { return game.ExitStatus().has_value(); }));
+        EXPECT_EQ(game.ExitStatus(), 0);
+        EXPECT_EQ(SocketsIn(m_Run / "lexivo"), 0);
+        const std::filesystem::path save = engine::Engine::SaveFile(m_Data);
+        EXPECT_FALSE(std::filesystem::exists(save.string() + "-wal")) << "the save was left open";
+        EXPECT_EQ(engine::PreferenceStore(save).GetInt("coins"), 125);
+    }
+
+    const support::TempFolder m_Folder;
+    const std::filesystem::path m_Data = m_Folder / "data";
+    const std::filesystem::path m_Run = m_Folder / "run";
+};
+
+// A terminal that closes sends SIGHUP to the game that it started. However it is asked to end, the game ends in good
+// order.
+TEST_F(RealProgram, AHangUpEndsTheGameAsATerminationDoes) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        support::ChildProcess game = Launch();
+        WaitUntilItPlays(game);
+        game.Signal(signal);
+        ExpectAnEndInGoodOrder(game);
+    }
+}
+
+// As nohup starts it, to outlive the terminal.
+TEST_F(RealProgram, AGameThatWasToldToIgnoreAHangUpIgnoresIt) {
+    support::ChildProcess game = Launch({"sh", "-c", "trap '' HUP && exec \"$@\"", "sh"});
+    WaitUntilItPlays(game);
+    game.Signal(SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(game.ExitStatus(), std::nullopt);
+    game.Signal(SIGTERM);
+    ExpectAnEndInGoodOrder(game);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/storage/data_lock.h"
@@ -67,7 +68,8 @@ Started StartGame(GameOptions options) {
     return {std::move(game), engine::DecodeFirstFrame()};
 }
 
-void Play(const Arguments& arguments) {
+// playing turns true once the game runs in its window.
+void Play(const Arguments& arguments, bool& playing) {
     const engine::SystemClock clock;
     // The game lays out its first frame at the size that the window will have. (Where the display scales windows, their
     // pixels differ, and the first frame decodes its pictures afresh.)
@@ -92,6 +94,7 @@ void Play(const Arguments& arguments) {
     engine::Window window({.title = "Lexivo", .size = size});
     auto [game, firstFrame] = starting.get();
     game->GetEngine().Resize(window.PixelSize());
+    playing = true;
     // The icon is for the desktop around the window, and takes a few milliseconds to hand over.
     engine::RunMainLoop(game->GetEngine(), window, std::move(firstFrame), [&] {
         engine::GrowHeapsInLargeSteps(false);
@@ -99,19 +102,27 @@ void Play(const Arguments& arguments) {
     });
 }
 
+// The menu entry starts the game with no terminal to read, so the reason is shown in a box as well.
+int Fail(const std::exception& error, bool playing) {
+    fmt::print(stderr, "{}: {}\n", kApplicationName, error.what());
+    engine::ShowErrorBox(playing ? "Lexivo has stopped" : "Lexivo cannot start", error.what());
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace lexivo
 
+// A mistake on the command line is told of on the terminal that it was typed in.
 int main(int argc, char** argv) {
+    bool playing = false;
     try {
         CLI::App app("Lexivo, a word puzzle game", lexivo::kApplicationName);
         lexivo::Arguments arguments;
         lexivo::Describe(app, arguments);
         CLI11_PARSE(app, argc, argv);
-        lexivo::Play(arguments);
+        lexivo::Play(arguments, playing);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", lexivo::kApplicationName, error.what());
-        return EXIT_FAILURE;
+        return lexivo::Fail(error, playing);
     }
 }

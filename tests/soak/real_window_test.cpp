@@ -66,7 +66,7 @@ protected:
     support::ChildProcess Launch(const std::filesystem::path& folder, std::vector<std::string> more = {}) const {
         std::vector<std::string> arguments{"--data-dir", folder, "--size", "540x960"};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return support::LaunchOurs("lexivo", arguments, m_Display);
+        return support::LaunchOurs("lexivo", arguments, {.display = m_Display});
     }
 
     // Presses at the first point and lets go at the last.

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <set>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,16 +25,23 @@ double PeakMegabytesOf(const std::string& process) {
     return kilobytes / 1024;
 }
 
-ChildProcess LaunchOurs(const std::string& program, std::vector<std::string> arguments, const std::string& display) {
+ChildProcess LaunchOurs(const std::string& program, std::vector<std::string> arguments, Surroundings around) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
-    const char* driver = display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
-    return ChildProcess(arguments, {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + display});
+    arguments.insert(arguments.begin(), around.wrapper.begin(), around.wrapper.end());
+    const char* driver = around.display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
+    around.variables.insert(around.variables.end(),
+                            {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + around.display});
+    return ChildProcess(arguments, std::move(around.variables));
 }
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::string> variables) {
     const std::string& program = command.front();
-    // Of two variables of one name, the first counts.
+    // Of two variables of one name, the first counts. Each name is given once, as a shell would keep the last.
     for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
+    std::set<std::string> names;
+    std::erase_if(variables, [&](const std::string& variable) {
+        return !names.insert(variable.substr(0, variable.find('='))).second;
+    });
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
         for (std::string& text : texts) list.push_back(text.data());
@@ -56,9 +64,23 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::st
 }
 
 ChildProcess::~ChildProcess() {
-    kill(m_Pid, SIGKILL);
-    waitpid(m_Pid, nullptr, 0);
+    // Its number may be another's once it has been waited for.
+    if (!m_Status) {
+        kill(m_Pid, SIGKILL);
+        waitpid(m_Pid, nullptr, 0);
+    }
     std::fclose(m_Log);
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (!m_Status) kill(m_Pid, signal);
+}
+
+std::optional<int> ChildProcess::ExitStatus() {
+    int status = 0;
+    if (!m_Status && waitpid(m_Pid, &status, WNOHANG) == m_Pid)
+        m_Status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    return m_Status;
 }
 
 std::string ChildProcess::ReadLine() {
@@ -68,7 +90,10 @@ std::string ChildProcess::ReadLine() {
 }
 
 double ChildProcess::WaitForFirstFrame() {
-    while (!ReadLine().ends_with("First frame")) continue;
+    for (std::string line; !line.ends_with("First frame");) {
+        line = ReadLine();
+        if (line.starts_with("lexivo: ")) throw std::runtime_error(line);
+    }
     return Stopwatch() - m_StartedAt;
 }
 

@@ -68,6 +68,7 @@ Window::Window(const Options& options) {
         throw std::runtime_error("An OpenGL window cannot be opened: " + reason);
     }
     if (!options.offscreen) SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
+    if (!SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) QuitOnHangUp();
 }
 
 Vec2i Window::SizeFor(Vec2i asked) {

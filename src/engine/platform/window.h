@@ -55,6 +55,9 @@ public:
     void Draw(const DrawList& list) override;
 
 private:
+    // A terminal that closes sends SIGHUP, which would end the game on the spot and lose the last moments of play.
+    // SDL turns SIGINT and SIGTERM into a request to quit; this does the same for SIGHUP, where it is not ignored.
+    void QuitOnHangUp();
     void Close();
     void HandleEvent(const SDL_Event& event, Engine& engine);
     void HandleWindowEvent(int kind, Engine& engine);

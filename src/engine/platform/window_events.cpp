@@ -1,4 +1,6 @@
 // The window's input. SDL reports touches as mouse events too, so both take the same road.
+#include <csignal>
+
 #include <SDL.h>
 
 #include "engine/engine.h"
@@ -20,7 +22,27 @@ std::string TextOfKey(const SDL_Keysym& key) {
     return clipboard.get();
 }
 
+// Set by the signal's handler, and so of the one type that it may write.
+volatile std::sig_atomic_t g_HungUp = 0;
+
+void OnHangUp(int /*signal*/) {
+    g_HungUp = 1;
+}
+
 }  // namespace
+
+void Window::QuitOnHangUp() {
+    struct sigaction current {};
+    sigaction(SIGHUP, nullptr, &current);
+    // A player who started the game with nohup wants it to outlive the terminal.
+    if (current.sa_handler != SIG_DFL) return;
+    struct sigaction quit {};
+    quit.sa_handler = OnHangUp;
+    // The signal may land in any of the game's threads, and what it interrupts there carries on.
+    quit.sa_flags = SA_RESTART;
+    sigemptyset(&quit.sa_mask);
+    sigaction(SIGHUP, &quit, nullptr);
+}
 
 void Window::WaitForEvent(double seconds) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
@@ -28,6 +50,7 @@ void Window::WaitForEvent(double seconds) {
 
 void Window::PumpEvents(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
+    if (g_HungUp) Quit();
     // Left on, text input would bring up an on-screen keyboard or an input method for nothing.
     if (GetInput().HasFocus() != static_cast<bool>(SDL_IsTextInputActive())) {
         GetInput().HasFocus() ? SDL_StartTextInput() : SDL_StopTextInput();

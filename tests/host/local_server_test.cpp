@@ -1,6 +1,7 @@
 #include "host/web/local_server.h"
 
 #include <atomic>
+#include <iostream>
 #include <latch>
 #include <thread>
 
@@ -547,8 +548,11 @@ TEST(LocalServer, AnswersEveryRequestThatArrivedWholeWhenEveryPlaceIsTaken) {
                 });
             }
         }
-        EXPECT_EQ(unanswered, 0u) << clients << " clients, of " << answered + unanswered;
-        EXPECT_GT(answered, static_cast<size_t>(clients)) << clients << " clients";
+        const std::string load = fmt::format("{} clients, {}", clients, keepAlive ? "keep-alive" : "a connection each");
+        std::cout << fmt::format("{}: {} answered, {} closed without an answer, {:.0f}/s\n", load, answered.load(),
+                                 unanswered.load(), static_cast<double>(answered) / (kAsking / 1.0s));
+        EXPECT_EQ(unanswered, 0u) << load;
+        EXPECT_GT(answered, static_cast<size_t>(clients)) << load;
     }
 }
 

@@ -179,6 +179,8 @@ TEST_F(HostWeb, TheServerFallsBackToTheDataFolderAndThenToTheTemporaryFilesFromA
                              std::filesystem::create_directory(folder);
                              ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
                          }});
+        cases.push_back({"in another user's folder",
+                         [&runtime](const auto&) { ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0); }});
     } else {
         cases.push_back({"in a folder that cannot be written", [&runtime](const auto&) {
                              std::filesystem::permissions(

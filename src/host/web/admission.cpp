@@ -94,8 +94,9 @@ Admission::Clock::time_point Admission::DeadlineOf(const Visit& visit) const {
     return visit.answering ? end : std::min(end, visit.idleSince + m_Limits.idle);
 }
 
-// A connection whose client has sent nothing for a while since it opened or its last answer was sent. What its thread
-// has yet to read may be a request, which is answered however long the thread takes to come to it.
+// A connection that opened or was last answered a while ago, with no answer under way. What its thread has yet to read
+// may be a request, which is answered however long the thread takes to come to it; a request that its thread has read
+// only in part has not arrived whole.
 bool Admission::CanMakeRoom(const Visit& visit, Clock::time_point now) const {
     return visit.started && !visit.shutDown && !visit.answering && visit.idleSince + kQuietBeforeClosing <= now &&
            !HasUnread(visit.socket);

@@ -1,9 +1,10 @@
 // Which connections the local web server takes, and when it closes them.
 //
-// A newcomer takes a free place. Once every place is taken, a connection that has sent nothing since it opened or its
-// last answer was sent, for a while, is closed to make room, the one idle longest first, so that clients which merely
-// hold connections open cannot shut others out. A request that has arrived whole is answered, however busy its thread:
-// while no connection can be closed, newcomers wait to be accepted, in the order in which they came.
+// A newcomer takes a free place. Once every place is taken, a connection that opened or was last answered a while ago,
+// with no answer under way and nothing unread at its socket, is closed to make room, the one idle longest first, so
+// that clients which merely hold connections open cannot shut others out. A request that has arrived whole is
+// answered, however busy its thread: while no connection can be closed, newcomers wait to be accepted, in the order in
+// which they came.
 //
 // A connection has the idle time, from when it opens or its last answer has been sent, to send its next request whole,
 // however slowly it trickles in. It is closed once it has been open for its lifetime, whatever it is doing; its

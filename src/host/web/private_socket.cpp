@@ -45,12 +45,18 @@ sockaddr_un AddressOf(const std::filesystem::path& path) {
 std::optional<std::string> MakePrivate(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder.parent_path(), ignored);
+    // Whoever owns the folder that holds it could put another in its place. Root could anyway.
+    struct stat status {};
+    if (stat(folder.parent_path().c_str(), &status) == 0 && status.st_uid != geteuid() && status.st_uid != 0)
+        return "it lies in another user's folder";
     if (mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return std::strerror(errno);
     // Looked at through a descriptor, so that what is checked is what is changed. A symbolic link is refused: whoever
     // can change it chooses the folder.
     const engine::FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat status {};
-    if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0) return "it is not a folder";
+    if (!opened.IsOpen())
+        return lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode) ? "it is a symbolic link"
+                                                                              : "it is not a folder";
+    if (fstat(opened.Get(), &status) != 0) return std::strerror(errno);
     if (status.st_uid != geteuid()) return "it belongs to another user";
     if ((status.st_mode & kEveryPermission) != kFolderMode && fchmod(opened.Get(), kFolderMode) != 0)
         return "others may open it";

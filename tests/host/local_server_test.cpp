@@ -1,5 +1,6 @@
 #include "host/web/local_server.h"
 
+#include <array>
 #include <atomic>
 #include <iostream>
 #include <latch>
@@ -14,6 +15,7 @@
 
 #include "engine/storage/files.h"
 #include "host/raw_client.h"
+#include "host/web/admission.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -483,6 +485,32 @@ TEST(LocalServer, ClosesNoNewcomerToMakeRoomBeforeReadingWhatItSentAtOnce) {
         clients.back()->Say(GetRequest("/a"));
     }
     for (const auto& client : clients) EXPECT_EQ(client->Hear().body, "/a");
+}
+
+// Once every place is taken, what makes room is a connection that has nothing for its thread to do: not one that has
+// just been answered, and may ask again at once, nor one whose answer is under way, nor one whose request waits whole
+// at its socket for a thread that is busy, however long it has been idle.
+TEST(LocalServer, ClosesToMakeRoomOnlyAConnectionThatHasNothingForItsThread) {
+    Admission admission({.places = 1, .idle = 60s, .lifetime = 60s, .requests = 100});
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+    const engine::FileDescriptor server(ends[0]), client(ends[1]);
+    Admission::Visit* visit = admission.LetIn([&server] { return server.Get(); });
+    ASSERT_NE(visit, nullptr);
+    admission.Started(visit);
+    static constexpr auto kQuiet = 300ms;
+    std::this_thread::sleep_for(kQuiet);
+    EXPECT_TRUE(admission.HasRoom()) << "an idle connection made no room";
+    admission.BeginAnswer(visit);
+    std::this_thread::sleep_for(kQuiet);
+    EXPECT_FALSE(admission.HasRoom()) << "while it is answered";
+    admission.EndAnswer(visit);
+    EXPECT_FALSE(admission.HasRoom()) << "as it has just been answered";
+    std::this_thread::sleep_for(kQuiet);
+    ASSERT_EQ(write(client.Get(), "GET / HTTP/1.1\r\n\r\n", 18), 18);
+    EXPECT_FALSE(admission.HasRoom()) << "with its request waiting to be read";
+    admission.Closed(visit);
+    EXPECT_TRUE(admission.HasRoom());
 }
 
 // As the game does when the player cancels a download.

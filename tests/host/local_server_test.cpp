@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -299,14 +300,29 @@ bool IsAnswered(const std::filesystem::path& socket) {
     return client.Hear().body == "/a";
 }
 
-// A socket that listens until it is closed, and is left behind then, as a run that was killed leaves its own.
-std::unique_ptr<engine::FileDescriptor> Listen(const std::filesystem::path& path) {
+// A socket that is bound and does not listen yet, as when a game is making it, or no longer, as when the run that
+// made it was killed.
+std::unique_ptr<engine::FileDescriptor> Bind(const std::filesystem::path& path) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     path.native().copy(address.sun_path, sizeof address.sun_path - 1);
     auto socket = std::make_unique<engine::FileDescriptor>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     EXPECT_EQ(bind(socket->Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    return socket;
+}
+
+// A socket that listens until it is closed, and is left behind then, as a run that was killed leaves its own.
+std::unique_ptr<engine::FileDescriptor> Listen(const std::filesystem::path& path) {
+    auto socket = Bind(path);
     EXPECT_EQ(listen(socket->Get(), 1), 0) << path;
     return socket;
+}
+
+// Whether a socket is there and takes a connection.
+bool IsListening(const std::filesystem::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const engine::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    return !path.empty() && connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
 size_t CountIn(const std::filesystem::path& folder) {
@@ -426,6 +442,29 @@ TEST(LocalServer, KeepsTheSocketOfALiveGameInAnotherPidNamespaceAndRemovesOneLef
     const LocalServer next({folder.Path()}, {});
     EXPECT_EQ(CountIn(folder.Path()), 2u) << "what the other game left was not removed";
     EXPECT_TRUE(IsAnswered(server.SocketPath()));
+}
+
+// A game holds the lock of the folder from before it binds its socket until it listens, when it refuses a connection
+// as a left-over does. Another game that starts meanwhile, in the same folder or in one of its own among the
+// temporary files, keeps it.
+TEST(LocalServer, KeepsTheSocketThatAnotherGameIsMaking) {
+    const support::TempFolder temporary, data;
+    const support::ScopedVariable variable("TMPDIR", temporary.Path());
+    const std::filesystem::path another = temporary / "lexivo-web-abcdef";
+    std::filesystem::create_directory(another);
+    const std::filesystem::path deep = data / std::string(60, 'd') / std::string(60, 'e');
+    for (const auto& [folder, makingIn] : {std::pair{data.Path(), data.Path()}, {deep, another}}) {
+        const engine::FileDescriptor lock(open(makingIn.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_EQ(flock(lock.Get(), LOCK_EX), 0);
+        const std::filesystem::path path = makingIn / "web-1-1234abcd.socket";
+        const auto making = Bind(path);
+        std::jthread starting([&folder] { const LocalServer next({folder}, {}); });
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(listen(making->Get(), 1), 0);
+        EXPECT_EQ(flock(lock.Get(), LOCK_UN), 0);
+        starting.join();
+        EXPECT_TRUE(IsListening(path)) << folder;
+    }
 }
 
 // A handler that holds every request for "/busy" until it is let go, at the latest as it ends.

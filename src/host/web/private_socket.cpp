@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -94,14 +95,23 @@ int RemoveLeftOvers(const std::filesystem::path& folder) {
     return removed;
 }
 
+// A game holds the lock of the folder while it removes left-overs there and makes its socket, and the system lets go
+// of it when the game ends, however it ends. From binding until it listens, a socket refuses a connection as a
+// left-over does, and another game that starts meanwhile must not judge it then.
+engine::FileDescriptor OpenFolder(const std::filesystem::path& folder) {
+    return engine::FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 // The folders of this user's among the temporary files that held only the sockets of killed runs. One that has none
-// is left alone: it may be another run's, about to listen.
+// is left alone, and so is one whose lock is held: either may be another game's, about to listen.
 void RemoveLeftOverFolders(const std::filesystem::path& temporary) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(temporary, ignored)) {
+        if (!entry.path().filename().string().starts_with(kTemporaryPrefix)) continue;
+        const engine::FileDescriptor folder = OpenFolder(entry.path());
         struct stat status {};
-        if (!entry.path().filename().string().starts_with(kTemporaryPrefix) ||
-            lstat(entry.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+        if (!folder.IsOpen() || fstat(folder.Get(), &status) != 0 || status.st_uid != geteuid() ||
+            flock(folder.Get(), LOCK_EX | LOCK_NB) != 0)
             continue;
         // Only removed once it is empty.
         if (RemoveLeftOvers(entry.path()) > 0) std::filesystem::remove(entry.path(), ignored);
@@ -144,6 +154,11 @@ PrivateSocket::PrivateSocket(const std::vector<std::filesystem::path>& folders) 
     }
     if (!passedOver.empty())
         engine::log::Warning("The web server's socket is in {}: {}", chosen.string(), fmt::join(passedOver, "; "));
+    // Held for as long as it takes, which is a moment, unless a game was stopped in it.
+    const engine::FileDescriptor folder = OpenFolder(chosen);
+    if (!folder.IsOpen() || flock(folder.Get(), LOCK_EX) != 0)
+        engine::log::Warning("The web server's socket folder {} cannot be locked: {}", chosen.string(),
+                             std::strerror(errno));
     RemoveLeftOvers(chosen);
     Listen(chosen / name);
 }

@@ -27,7 +27,10 @@ double PeakMegabytesOf(const std::string& process) {
 ChildProcess LaunchOurs(const std::string& program, std::vector<std::string> arguments, const std::string& display) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     const char* driver = display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
-    return ChildProcess(arguments, {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + display});
+    // Where there is no session bus, the window would start one, forking while the game's other threads take memory:
+    // under the sanitizers, the fork can then wait for good on a lock of their allocator.
+    return ChildProcess(arguments, {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + display,
+                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"});
 }
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::string> variables) {

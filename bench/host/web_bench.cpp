@@ -31,7 +31,7 @@ void WebRequests(benchmark::State& state, Load load) {
     std::optional<engine::Engine> game;
     if (load.besideTheEngine) game.emplace(engine::EngineOptions{.filesDirectory = folder.Path(), .clock = &clock});
     const HostSettings settings;
-    WebServices web(settings, clock, lexivo::Game::DataDirectory() / "content", folder.Path());
+    WebServices web(settings, clock, lexivo::Game::DataDirectory() / "content", {folder.Path()});
     web.Start();
     const std::filesystem::path address = web.SocketPath();
     const std::string request = GetRequest(load.path, load.keepAlive ? "" : "Connection: close\r\n");

@@ -28,13 +28,14 @@ struct DesktopHost::Services {
     std::string PageUnless(const std::string& given, std::string_view page) const {
         return given.empty() ? web.PageAddress(page) : given;
     }
-    std::filesystem::path SocketFolder() const {
-        return options.socketFolder.empty() ? PrivateSocket::FolderFor(options.filesDirectory) : options.socketFolder;
+    std::vector<std::filesystem::path> SocketFolders() const {
+        if (options.socketFolder.empty()) return PrivateSocket::FoldersFor(options.filesDirectory);
+        return {options.socketFolder};
     }
 
     const HostOptions options;
     Context context{.settings = options.settings, .records = Records(options.filesDirectory / "host")};
-    WebServices web{context.settings, *options.clock, options.contentFolder, SocketFolder()};
+    WebServices web{context.settings, *options.clock, options.contentFolder, SocketFolders()};
     BundleShelf shelf{options.contentFolder, OwnUnless(options.contentAddress)};
 
     Device device{context, PageUnless(options.socialPage, kAboutPage)};

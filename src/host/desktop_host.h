@@ -22,7 +22,8 @@ struct HostOptions {
     // Where bundles are downloaded from, and the game's social page; empty for the host's own server and page.
     std::string contentAddress;
     std::string socialPage;
-    // Where the server's socket goes; empty for $XDG_RUNTIME_DIR/lexivo, or else "run" in the files directory.
+    // Where the server's socket goes; empty for $XDG_RUNTIME_DIR/lexivo, or else "run" in the files directory. Where
+    // the folder cannot be used, it goes among the temporary files.
     std::filesystem::path socketFolder;
 };
 

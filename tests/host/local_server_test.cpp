@@ -1,9 +1,14 @@
 #include "host/web/local_server.h"
 
+#include <array>
 #include <atomic>
+#include <iostream>
 #include <latch>
 #include <thread>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,6 +16,8 @@
 
 #include "engine/storage/files.h"
 #include "host/raw_client.h"
+#include "host/web/admission.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 
@@ -25,6 +32,10 @@ constexpr size_t kLargeBody = 8 * 1024 * 1024;
 // Well beyond what a busy machine needs to close a connection after a limit.
 constexpr auto kLeeway = 2s;
 
+Reply Echo(std::string_view path) {
+    return {Reply::kOk, "text/plain", std::string(path)};
+}
+
 std::string LargeBody() {
     std::string body(kLargeBody, 0);
     for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7 % 251);
@@ -35,7 +46,7 @@ std::string LargeBody() {
 class Server {
 public:
     explicit Server(HostSettings::WebServer limits = {}, LocalServer::Handler handler = {})
-        : m_Server(Folder(), limits) {
+        : m_Server({Folder()}, limits) {
         const std::filesystem::path file = m_Folder / "large.zip";
         EXPECT_TRUE(engine::WriteFileAtomically(file, LargeBody()));
         if (!handler) {
@@ -59,7 +70,7 @@ private:
 
 TEST(LocalServer, KeepsTheConnectionUnlessTheClientEndsIt) {
     const support::TempFolder folder;
-    LocalServer server(folder.Path(), {});
+    LocalServer server({folder.Path()}, {});
     RawClient early(server.SocketPath());
     early.Say(GetRequest("/early"));
     server.Start([](std::string_view path) { return Reply{Reply::kOk, "text/plain", std::string(path)}; });
@@ -111,13 +122,18 @@ TEST(LocalServer, SendsALargeBodyWholeFromMemoryAndFromItsFileAndItsSizeAloneFor
     }
 }
 
-TEST(LocalServer, AnswersAFileThatIsGoneAsNotThere) {
+// A FIFO would otherwise hold up a thread until something wrote into it, and the server could not end.
+TEST(LocalServer, AnswersAFileThatIsGoneOrIsNoRegularFileAsNotThere) {
     const support::TempFolder folder;
-    Server server({}, [&folder](std::string_view) { return Reply::File(folder / "gone.zip", "application/zip"); });
-    RawClient client(server.Socket());
-    client.Say(GetRequest("/gone.zip") + GetRequest("/gone.zip"));
-    EXPECT_EQ(client.Hear().status, 404);
-    EXPECT_EQ(client.Hear().status, 404);
+    const std::filesystem::path fifo = folder / "fifo.zip";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Server server({},
+                  [&folder](std::string_view path) { return Reply::File(folder / path.substr(1), "application/zip"); });
+    RawClient client(server.Socket(), 3s);
+    client.Say(GetRequest("/gone.zip") + GetRequest("/fifo.zip") + GetRequest("/fifo.zip"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Hear().status, 404) << i;
+    // Lets a thread that waits go, so that the server can end.
+    const engine::FileDescriptor writer(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
 TEST(LocalServer, HandsOverTheDecodedPathWithoutItsQuery) {
@@ -139,6 +155,8 @@ TEST(LocalServer, HandsOverTheDecodedPathWithoutItsQuery) {
 TEST(LocalServer, RefusesARequestThatBreaksTheRules) {
     Server server;
     const std::string longHeader = "Cookie: " + std::string(32 * 1024, 'x') + "\r\n";
+    std::string manyParameters = "p=0";
+    for (int i = 1; i < 500; ++i) manyParameters += fmt::format("&p={}", i);
     struct Case {
         std::string request;
         int status;
@@ -161,6 +179,10 @@ TEST(LocalServer, RefusesARequestThatBreaksTheRules) {
           {"GET /a HTTP/2.0\r\nHost: here\r\n\r\n", 505},
           {"GET /a\r\n\r\n", 400},
           {GetRequest("/a", " more: x\r\n"), 400, false},
+          // The space would hide the length, and the body be taken for another request.
+          {GetRequest("/a", "Content-Length : 14\r\n") + "GET /b HTTP/1.", 400},
+          {GetRequest("/a", "Host\t: there\r\n"), 400},
+          {GetRequest("/a?" + manyParameters), 414},
           {GetRequest("/a", "Content-Length: -1\r\n"), 400, false},
           {GetRequest("/a", longHeader), 431}}) {
         RawClient client(server.Socket());
@@ -278,12 +300,49 @@ bool IsAnswered(const std::filesystem::path& socket) {
     return client.Hear().body == "/a";
 }
 
-// A socket file such as a run that was killed leaves behind.
-void LeaveASocketBehind(const std::filesystem::path& path) {
+// A socket that is bound and does not listen yet, as when a game is making it, or no longer, as when the run that
+// made it was killed.
+std::unique_ptr<engine::FileDescriptor> Bind(const std::filesystem::path& path) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     path.native().copy(address.sun_path, sizeof address.sun_path - 1);
-    const engine::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
-    ASSERT_EQ(bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    auto socket = std::make_unique<engine::FileDescriptor>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    EXPECT_EQ(bind(socket->Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    return socket;
+}
+
+// A socket that listens until it is closed, and is left behind then, as a run that was killed leaves its own.
+std::unique_ptr<engine::FileDescriptor> Listen(const std::filesystem::path& path) {
+    auto socket = Bind(path);
+    EXPECT_EQ(listen(socket->Get(), 1), 0) << path;
+    return socket;
+}
+
+// Whether a socket is there and takes a connection.
+bool IsListening(const std::filesystem::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const engine::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    return !path.empty() && connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+size_t CountIn(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::ranges::distance(std::filesystem::directory_iterator(folder)));
+}
+
+// Ends the process once it has made a server, without ending the server, as if it were killed: the socket and its
+// folder are left behind. It fails when it could make none.
+[[noreturn]] void MakeAServerAndDie(const std::filesystem::path& folder) {
+    const LocalServer killed({folder}, {});
+    _exit(killed.SocketPath().empty() ? 1 : 0);
+}
+
+// The status of a process that does that, or of the function given.
+template <class Run>
+int ExitOf(Run run) {
+    const pid_t child = fork();
+    if (child == 0) run();
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int AnEndedProcess() {
@@ -297,7 +356,7 @@ TEST(LocalServer, ListensOnlyInAFolderThatIsThisUsersAlone) {
     const support::TempFolder root;
     const std::filesystem::path made = root / "not/yet/made";
     {
-        const LocalServer server(made, {});
+        const LocalServer server({made}, {});
         EXPECT_EQ(server.SocketPath().parent_path(), made);
         EXPECT_EQ(ModeOf(made), 0700u);
         EXPECT_EQ(ModeOf(server.SocketPath()) & 077, 0u);
@@ -306,16 +365,23 @@ TEST(LocalServer, ListensOnlyInAFolderThatIsThisUsersAlone) {
     EXPECT_TRUE(std::filesystem::is_empty(made)) << "the socket was left behind";
 
     std::filesystem::permissions(made, std::filesystem::perms::all);
+    // What a socket's name tells of its process is no guide: a game in another PID namespace has numbers of its own.
     const std::filesystem::path leftOver = made / fmt::format("web-{}-1234abcd.socket", AnEndedProcess());
-    LeaveASocketBehind(leftOver);
+    const std::filesystem::path leftOverOfTheFirst = made / "web-1-1234abcd.socket";
+    const std::filesystem::path listening = made / fmt::format("web-{}-5678abcd.socket", AnEndedProcess());
+    Listen(leftOver);
+    Listen(leftOverOfTheFirst);
+    const auto stillListening = Listen(listening);
     {
-        LocalServer server(made, {});
-        server.Start([](std::string_view path) { return Reply{Reply::kOk, "text/plain", std::string(path)}; });
+        LocalServer server({made}, {});
+        server.Start(Echo);
         EXPECT_EQ(ModeOf(made), 0700u) << "a folder that others could open was left open";
         EXPECT_FALSE(std::filesystem::exists(leftOver));
+        EXPECT_FALSE(std::filesystem::exists(leftOverOfTheFirst));
+        EXPECT_TRUE(std::filesystem::exists(listening)) << "a socket that was listening was removed";
         EXPECT_TRUE(IsAnswered(server.SocketPath()));
         // Another game's socket in the same folder stays.
-        LocalServer other(made, {});
+        LocalServer other({made}, {});
         EXPECT_NE(other.SocketPath(), server.SocketPath());
         EXPECT_TRUE(IsAnswered(server.SocketPath()));
     }
@@ -324,8 +390,8 @@ TEST(LocalServer, ListensOnlyInAFolderThatIsThisUsersAlone) {
     const std::filesystem::path deep = root / std::string(60, 'd') / std::string(60, 'e');
     std::filesystem::path temporary;
     {
-        LocalServer server(deep, {});
-        server.Start([](std::string_view path) { return Reply{Reply::kOk, "text/plain", std::string(path)}; });
+        LocalServer server({deep}, {});
+        server.Start(Echo);
         temporary = server.SocketPath().parent_path();
         EXPECT_EQ(ModeOf(temporary), 0700u);
         EXPECT_TRUE(IsAnswered(server.SocketPath()));
@@ -334,10 +400,70 @@ TEST(LocalServer, ListensOnlyInAFolderThatIsThisUsersAlone) {
 
     std::filesystem::create_directory_symlink(made, root / "link");
     ASSERT_TRUE(engine::WriteFileAtomically(root / "file", ""));
+    // Then among the temporary files.
     for (const std::filesystem::path& refused : {root / "link", root / "file"}) {
-        const LocalServer server(refused, {});
-        EXPECT_EQ(server.Address(), "") << refused;
-        EXPECT_EQ(server.SocketPath(), "") << refused;
+        LocalServer server({refused}, {});
+        server.Start(Echo);
+        EXPECT_EQ(server.SocketPath().parent_path().parent_path(), std::filesystem::temp_directory_path()) << refused;
+        EXPECT_TRUE(IsAnswered(server.SocketPath())) << refused;
+    }
+}
+
+// Where the data folder's path is too long for a socket's address.
+TEST(LocalServer, RemovesTheTemporaryFoldersOfKilledRunsAndKeepsThoseOfLiveOnes) {
+    const support::TempFolder temporary, data;
+    const support::ScopedVariable variable("TMPDIR", temporary.Path());
+    const std::filesystem::path deep = data / std::string(60, 'd') / std::string(60, 'e');
+    const LocalServer running({deep}, {});
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(ExitOf([&deep] { MakeAServerAndDie(deep); }), 0);
+    const LocalServer next({deep}, {});
+    EXPECT_EQ(CountIn(temporary.Path()), 2u);
+    EXPECT_TRUE(std::filesystem::exists(running.SocketPath()));
+}
+
+// A game in a container or a sandbox that shares the folder: the process numbers of one mean nothing to the other.
+TEST(LocalServer, KeepsTheSocketOfALiveGameInAnotherPidNamespaceAndRemovesOneLeftThere) {
+    static constexpr int kNoNamespace = 77;
+    const support::TempFolder folder;
+    LocalServer server({folder.Path()}, {});
+    server.Start(Echo);
+    const int status = ExitOf([&folder] {
+        if (unshare(CLONE_NEWPID) != 0) _exit(kNoNamespace);
+        // The namespace's first process, as a game in a container is: its socket bears the number 1.
+        _exit(ExitOf([&folder] {
+            if (getpid() != 1) _exit(1);
+            MakeAServerAndDie(folder.Path());
+        }));
+    });
+    if (status == kNoNamespace) GTEST_SKIP() << "this process may not make a PID namespace (unshare)";
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(IsAnswered(server.SocketPath())) << "the game in the other namespace removed the socket";
+    EXPECT_EQ(CountIn(folder.Path()), 2u);
+    const LocalServer next({folder.Path()}, {});
+    EXPECT_EQ(CountIn(folder.Path()), 2u) << "what the other game left was not removed";
+    EXPECT_TRUE(IsAnswered(server.SocketPath()));
+}
+
+// A game holds the lock of the folder from before it binds its socket until it listens, when it refuses a connection
+// as a left-over does. Another game that starts meanwhile, in the same folder or in one of its own among the
+// temporary files, keeps it.
+TEST(LocalServer, KeepsTheSocketThatAnotherGameIsMaking) {
+    const support::TempFolder temporary, data;
+    const support::ScopedVariable variable("TMPDIR", temporary.Path());
+    const std::filesystem::path another = temporary / "lexivo-web-abcdef";
+    std::filesystem::create_directory(another);
+    const std::filesystem::path deep = data / std::string(60, 'd') / std::string(60, 'e');
+    for (const auto& [folder, makingIn] : {std::pair{data.Path(), data.Path()}, {deep, another}}) {
+        const engine::FileDescriptor lock(open(makingIn.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_EQ(flock(lock.Get(), LOCK_EX), 0);
+        const std::filesystem::path path = makingIn / "web-1-1234abcd.socket";
+        const auto making = Bind(path);
+        std::jthread starting([&folder] { const LocalServer next({folder}, {}); });
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(listen(making->Get(), 1), 0);
+        EXPECT_EQ(flock(lock.Get(), LOCK_UN), 0);
+        starting.join();
+        EXPECT_TRUE(IsListening(path)) << folder;
     }
 }
 
@@ -400,6 +526,32 @@ TEST(LocalServer, ClosesNoNewcomerToMakeRoomBeforeReadingWhatItSentAtOnce) {
     for (const auto& client : clients) EXPECT_EQ(client->Hear().body, "/a");
 }
 
+// Once every place is taken, what makes room is a connection that has nothing for its thread to do: not one that has
+// just been answered, and may ask again at once, nor one whose answer is under way, nor one whose request waits whole
+// at its socket for a thread that is busy, however long it has been idle.
+TEST(LocalServer, ClosesToMakeRoomOnlyAConnectionThatHasNothingForItsThread) {
+    Admission admission({.places = 1, .idle = 60s, .lifetime = 60s, .requests = 100});
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+    const engine::FileDescriptor server(ends[0]), client(ends[1]);
+    Admission::Visit* visit = admission.LetIn([&server] { return server.Get(); });
+    ASSERT_NE(visit, nullptr);
+    admission.Started(visit);
+    static constexpr auto kQuiet = 300ms;
+    std::this_thread::sleep_for(kQuiet);
+    EXPECT_TRUE(admission.HasRoom()) << "an idle connection made no room";
+    admission.BeginAnswer(visit);
+    std::this_thread::sleep_for(kQuiet);
+    EXPECT_FALSE(admission.HasRoom()) << "while it is answered";
+    admission.EndAnswer(visit);
+    EXPECT_FALSE(admission.HasRoom()) << "as it has just been answered";
+    std::this_thread::sleep_for(kQuiet);
+    ASSERT_EQ(write(client.Get(), "GET / HTTP/1.1\r\n\r\n", 18), 18);
+    EXPECT_FALSE(admission.HasRoom()) << "with its request waiting to be read";
+    admission.Closed(visit);
+    EXPECT_TRUE(admission.HasRoom());
+}
+
 // As the game does when the player cancels a download.
 TEST(LocalServer, FreesThePlaceOfAnAnswerThatItsClientLeftAtOnce) {
     Server server({.connections = 2, .idleSeconds = 30});
@@ -430,6 +582,45 @@ TEST(LocalServer, EndsAConnectionWithItsLastRequest) {
     client.Say(GetRequest("/1") + GetRequest("/2") + GetRequest("/3") + GetRequest("/4"));
     for (const char* path : {"/1", "/2", "/3"}) EXPECT_EQ(client.Hear().body, path);
     EXPECT_TRUE(client.IsHungUp());
+}
+
+// Programs of the player's own that ask as fast as they are answered, more of them than there are places: a request
+// that has been sent whole is answered, though a newcomer may wait at the socket for a place.
+TEST(LocalServer, AnswersEveryRequestThatArrivedWholeWhenEveryPlaceIsTaken) {
+    static constexpr auto kAsking = 1500ms;
+    Server server;
+    struct Case {
+        int clients;
+        bool keepAlive;
+    };
+    for (const auto& [clients, keepAlive] : {Case{8, false}, {16, true}, {32, true}}) {
+        std::atomic<size_t> answered = 0, unanswered = 0;
+        const auto end = Clock::now() + kAsking;
+        {
+            std::vector<std::jthread> asking;
+            for (int i = 0; i < clients; ++i) {
+                asking.emplace_back([&, keepAlive] {
+                    while (Clock::now() < end) {
+                        RawClient client(server.Socket(), 10s);
+                        bool open = true;
+                        // A request that could not be sent had found the connection closed, as it may be after an
+                        // answer: the client connects again.
+                        while (open && client.Say(GetRequest("/a"))) {
+                            const Response response = client.Hear();
+                            ++(response.status == 200 ? answered : unanswered);
+                            open = keepAlive && response.status == 200 && Clock::now() < end &&
+                                   response.head.find("Connection: close") == std::string::npos;
+                        }
+                    }
+                });
+            }
+        }
+        const std::string load = fmt::format("{} clients, {}", clients, keepAlive ? "keep-alive" : "a connection each");
+        std::cout << fmt::format("{}: {} answered, {} closed without an answer, {:.0f}/s\n", load, answered.load(),
+                                 unanswered.load(), static_cast<double>(answered) / (kAsking / 1.0s));
+        EXPECT_EQ(unanswered, 0u) << load;
+        EXPECT_GT(answered, static_cast<size_t>(clients)) << load;
+    }
 }
 
 }  // namespace

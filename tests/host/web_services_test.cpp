@@ -7,6 +7,7 @@
 #include "host/raw_client.h"
 #include "host/web/local_server.h"
 #include "support/host_steps.h"
+#include "support/scoped_variable.h"
 
 namespace host {
 namespace {
@@ -161,9 +162,59 @@ TEST_F(HostWeb, AMissingWordNetCostsOnlyTheDefinitions) {
     EXPECT_TRUE(engine::AudioClip::IsPlayable(Say("cat")));
 }
 
+// As after su without -, or sudo -E, whose variable names another user's folder.
+TEST_F(HostWeb, TheServerFallsBackToTheDataFolderAndThenToTheTemporaryFilesFromAFolderThatCannotBeUsed) {
+    const std::filesystem::path runtime = m_Folder / "runtime";
+    const support::ScopedVariable variable("XDG_RUNTIME_DIR", runtime.string());
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    std::vector<Case> cases = {
+        {"a link", [this](const auto& folder) { std::filesystem::create_directory_symlink(m_Folder.Path(), folder); }},
+        {"a file", [](const auto& folder) { ASSERT_TRUE(engine::WriteFileAtomically(folder, "")); }}};
+    // Only root can make a folder another user's, and only others are kept out of a folder by its mode.
+    if (geteuid() == 0) {
+        cases.push_back({"another user's", [](const auto& folder) {
+                             std::filesystem::create_directory(folder);
+                             ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+                         }});
+        cases.push_back({"in another user's folder",
+                         [&runtime](const auto&) { ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0); }});
+    } else {
+        cases.push_back({"in a folder that cannot be written", [&runtime](const auto&) {
+                             std::filesystem::permissions(
+                                 runtime, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+                         }});
+    }
+    for (const auto& [name, make] : cases) {
+        std::filesystem::remove_all(runtime);
+        std::filesystem::create_directory(runtime);
+        make(runtime / "lexivo");
+        StartHost();
+        EXPECT_EQ(m_DesktopHost->ServerSocket().parent_path(), m_Folder / "run") << name;
+        EXPECT_EQ(Get("/").status, 404) << name;
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    }
+
+    RestartWithoutHost();
+    m_DesktopHost.reset();
+    std::filesystem::remove_all(m_Folder / "run");
+    ASSERT_TRUE(engine::WriteFileAtomically(m_Folder / "run", ""));
+    StartHost();
+    const std::filesystem::path socket = m_DesktopHost->ServerSocket();
+    EXPECT_EQ(socket.parent_path().parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(Get("/").status, 404);
+    RestartWithoutHost();
+    m_DesktopHost.reset();
+    EXPECT_FALSE(std::filesystem::exists(socket.parent_path()));
+}
+
 TEST_F(HostWeb, WithoutAServerNothingIsOfferedForDownloadAndTheRestGoesOn) {
     ASSERT_TRUE(engine::WriteFileAtomically(m_Folder / "file", ""));
     m_HostOptions.socketFolder = m_Folder / "file";
+    // Nor is there room among the temporary files.
+    const support::ScopedVariable temporary("TMPDIR", (m_Folder / "file").string());
     SetTime(support::kFestivalWeekend);
     StartHost();
     EXPECT_EQ(m_DesktopHost->ServerAddress(), "");

@@ -29,8 +29,11 @@ ChildProcess LaunchOurs(const std::string& program, std::vector<std::string> arg
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     arguments.insert(arguments.begin(), around.wrapper.begin(), around.wrapper.end());
     const char* driver = around.display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
+    // Where there is no session bus, the window would start one, forking while the game's other threads take memory:
+    // under the sanitizers, the fork can then wait for good on a lock of their allocator.
     around.variables.insert(around.variables.end(),
-                            {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + around.display});
+                            {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + around.display,
+                             "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"});
     return ChildProcess(arguments, std::move(around.variables));
 }
 

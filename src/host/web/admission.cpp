@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace host {
 namespace {
 
-// How long a newcomer is kept from being closed to make room, at most, while its thread is too busy to read it.
-constexpr auto kFreshness = std::chrono::milliseconds(100);
+// How long a connection has to have been idle before it is closed to make room. A client that keeps a connection alive
+// sends its next request within moments of the last answer, and one that has just connected sends its first at once:
+// neither must find its connection closed as its request arrives.
+constexpr auto kQuietBeforeClosing = std::chrono::milliseconds(100);
+
+// Whether the client has sent something that the server has yet to read.
+bool HasUnread(int socket) {
+    int unread = 0;
+    return ioctl(socket, FIONREAD, &unread) != 0 || unread > 0;
+}
 
 }  // namespace
 
@@ -17,7 +26,7 @@ bool Admission::HasRoom() {
     return HasRoomLocked();
 }
 
-Admission::Visit* Admission::LetIn(size_t thread, const std::function<int()>& accept) {
+Admission::Visit* Admission::LetIn(const std::function<int()>& accept) {
     const std::scoped_lock lock(m_Mutex);
     if (!HasRoomLocked()) return nullptr;
     const int socket = accept();
@@ -25,7 +34,7 @@ Admission::Visit* Admission::LetIn(size_t thread, const std::function<int()>& ac
     if (m_Taken >= m_Limits.places) ShutDown(*Idlest());
     const Clock::time_point now = Clock::now();
     ++m_Taken;
-    return &m_Visits.emplace_back(Visit{.socket = socket, .thread = thread, .opened = now, .idleSince = now});
+    return &m_Visits.emplace_back(Visit{.socket = socket, .opened = now, .idleSince = now});
 }
 
 void Admission::Started(Visit* visit) {
@@ -56,15 +65,16 @@ void Admission::EndAnswer(Visit* visit) {
     visit->idleSince = Clock::now();
 }
 
-Admission::Clock::time_point Admission::Sweep(size_t thread) {
+Admission::Clock::time_point Admission::Sweep() {
     const std::scoped_lock lock(m_Mutex);
     const Clock::time_point now = Clock::now();
+    const bool full = m_Taken >= m_Limits.places;
     Clock::time_point next = Clock::time_point::max();
     for (Visit& visit : m_Visits) {
         if (!visit.started || visit.shutDown) continue;
-        if (visit.thread == thread) visit.fresh = false;
-        // A newcomer whose thread is busy can be closed to make room from then on.
-        if (visit.fresh && visit.opened + kFreshness > now) next = std::min(next, visit.opened + kFreshness);
+        // Room may be made for a newcomer from then on.
+        const Clock::time_point quiet = visit.idleSince + kQuietBeforeClosing;
+        if (full && !visit.answering && quiet > now) next = std::min(next, quiet);
         const Clock::time_point deadline = DeadlineOf(visit);
         if (deadline <= now) {
             ShutDown(visit);
@@ -84,14 +94,20 @@ Admission::Clock::time_point Admission::DeadlineOf(const Visit& visit) const {
     return visit.answering ? end : std::min(end, visit.idleSince + m_Limits.idle);
 }
 
-// Of those that could be shut down, the one without an answer under way for the longest. A newcomer is not among
-// them until its thread has read the request that it may have sent at once, or has been too busy to for a while.
+// A connection that opened or was last answered a while ago, with no answer under way. What its thread has yet to read
+// may be a request, which is answered however long the thread takes to come to it; a request that its thread has read
+// only in part has not arrived whole.
+bool Admission::CanMakeRoom(const Visit& visit, Clock::time_point now) const {
+    return visit.started && !visit.shutDown && !visit.answering && visit.idleSince + kQuietBeforeClosing <= now &&
+           !HasUnread(visit.socket);
+}
+
+// Of those that could be shut down to make room, the one idle longest.
 Admission::Visit* Admission::Idlest() {
-    const Clock::time_point leftAlone = Clock::now() - kFreshness;
+    const Clock::time_point now = Clock::now();
     Visit* idlest = nullptr;
     for (Visit& visit : m_Visits) {
-        if (!visit.started || (visit.fresh && visit.opened > leftAlone) || visit.answering || visit.shutDown) continue;
-        if (!idlest || visit.idleSince < idlest->idleSince) idlest = &visit;
+        if ((!idlest || visit.idleSince < idlest->idleSince) && CanMakeRoom(visit, now)) idlest = &visit;
     }
     return idlest;
 }

@@ -1,9 +1,10 @@
 // Which connections the local web server takes, and when it closes them.
 //
-// A newcomer takes a free place. Once every place is taken, the connection that has been idle longest is closed to
-// make room, so that clients which merely hold connections open cannot shut others out, though never one whose first
-// request may still be waiting to be read; while every place is busy with an answer, newcomers wait to be accepted, in
-// the order in which they came.
+// A newcomer takes a free place. Once every place is taken, a connection that opened or was last answered a while ago,
+// with no answer under way and nothing unread at its socket, is closed to make room, the one idle longest first, so
+// that clients which merely hold connections open cannot shut others out. A request that has arrived whole is
+// answered, however busy its thread: while no connection can be closed, newcomers wait to be accepted, in the order in
+// which they came.
 //
 // A connection has the idle time, from when it opens or its last answer has been sent, to send its next request whole,
 // however slowly it trickles in. It is closed once it has been open for its lifetime, whatever it is doing; its
@@ -34,16 +35,12 @@ public:
     // One connection, from the moment that it is let in until the server has closed it.
     struct Visit {
         int socket = -1;
-        size_t thread = 0;
         Clock::time_point opened;
         // While no answer is under way: since when.
         Clock::time_point idleSince;
         int answers = 0;
         // Until the server has taken it up, its socket may be closed at any time, and is never shut down.
         bool started = false;
-        // Until its thread has read what it may have sent at once, its request among it, as it would do at once unless
-        // it is busy.
-        bool fresh = true;
         bool answering = false;
         bool shutDown = false;
     };
@@ -54,7 +51,7 @@ public:
     bool HasRoom();
     // Takes a newcomer with `accept`, which gives its socket or -1, when there is room for it, and makes the room if
     // need be. Nothing when there is no room or no newcomer.
-    Visit* LetIn(size_t thread, const std::function<int()>& accept);
+    Visit* LetIn(const std::function<int()>& accept);
     // When the server has taken it up, and when it has closed it. A connection that the server could not take is
     // closed without being started.
     void Started(Visit* visit);
@@ -65,8 +62,8 @@ public:
     void EndAnswer(Visit* visit);
 
     // Shuts down the connections that are past their limits, and tells when the next of them will be, or when room may
-    // be made otherwise. The thread's newcomers are no longer fresh: it has read them since it took them in.
-    Clock::time_point Sweep(size_t thread);
+    // be made otherwise.
+    Clock::time_point Sweep();
 
     // The places, and as many again for the connections that have been shut down and are being closed.
     size_t MostOpen() const { return 2 * m_Limits.places; }
@@ -74,6 +71,7 @@ public:
 private:
     bool HasRoomLocked();
     Clock::time_point DeadlineOf(const Visit& visit) const;
+    bool CanMakeRoom(const Visit& visit, Clock::time_point now) const;
     Visit* Idlest();
     void ShutDown(Visit& visit);
 

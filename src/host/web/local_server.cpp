@@ -41,6 +41,9 @@ constexpr size_t kDescriptorsOfAPlace = 3;
 constexpr size_t kConnectionMemory = 32 * 1024;
 // How many newcomers a thread takes before it serves its connections again.
 constexpr int kNewcomersAtOnce = 16;
+// The most parameters of a query that a connection's memory keeps, with room to spare; the game sends two. The library
+// would otherwise run out of memory keeping a longer one, and neither answer nor close.
+constexpr std::ptrdiff_t kMostParameters = 64;
 // What a thread waits when the system has no descriptor or memory left for another connection.
 constexpr auto kPauseWhenShort = std::chrono::milliseconds(50);
 
@@ -87,8 +90,8 @@ const MicrohttpdLibrary& Mhd() {
 
 class LocalServer::Http final {
 public:
-    Http(const std::filesystem::path& socketFolder, const AdmissionLimits& limits)
-        : m_Socket(socketFolder), m_Admission(limits), m_Limits(limits) {}
+    Http(const std::vector<std::filesystem::path>& socketFolders, const AdmissionLimits& limits)
+        : m_Socket(socketFolders), m_Admission(limits), m_Limits(limits) {}
 
     ~Http() {
         const uint64_t one = 1;
@@ -104,7 +107,7 @@ public:
     // Throws std::runtime_error when the library cannot be loaded or will not start.
     void Start(Handler handler) {
         m_Handler = std::move(handler);
-        for (size_t i = 0; i < kThreads; ++i) m_Threads.push_back(std::make_unique<Thread>(*this, i));
+        for (size_t i = 0; i < kThreads; ++i) m_Threads.push_back(std::make_unique<Thread>(*this));
         for (const auto& thread : m_Threads) thread->Begin();
     }
 
@@ -112,7 +115,7 @@ private:
     // One of the server's threads, with a daemon of the library of its own that it runs.
     class Thread {
     public:
-        Thread(Http& http, size_t index) : m_Http(http), m_Index(index), m_Daemon(StartDaemon()) {}
+        explicit Thread(Http& http) : m_Http(http), m_Daemon(StartDaemon()) {}
         ~Thread() { Mhd().stop_daemon(m_Daemon); }
 
         void Begin() {
@@ -132,8 +135,8 @@ private:
                 MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(m_Http.m_Admission.MostOpen() + 1),
                 MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                 MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this, MHD_OPTION_NOTIFY_COMPLETED, &OnCompleted, this,
-                MHD_OPTION_UNESCAPE_CALLBACK, &Unescape, nullptr, MHD_OPTION_STRICT_FOR_CLIENT, 1,
-                MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
+                MHD_OPTION_URI_LOG_CALLBACK, &OnTarget, nullptr, MHD_OPTION_UNESCAPE_CALLBACK, &Unescape, nullptr,
+                MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
             if (!daemon) throw std::runtime_error("libmicrohttpd will not start");
             return daemon;
         }
@@ -145,7 +148,7 @@ private:
             const int events = Mhd().get_daemon_info(m_Daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
             while (true) {
                 Admission& admission = m_Http.m_Admission;
-                const Clock::time_point next = std::min(admission.Sweep(m_Index), DaemonDeadline());
+                const Clock::time_point next = std::min(admission.Sweep(), DaemonDeadline());
                 const int listening = admission.HasRoom() ? m_Http.m_Socket.Get() : -1;
                 std::array<pollfd, 3> watched{{{.fd = m_Http.m_Stop.Get(), .events = POLLIN},
                                                {.fd = events, .events = POLLIN},
@@ -176,7 +179,7 @@ private:
             sockaddr_storage address{};
             socklen_t size = sizeof address;
             int error = 0;
-            Admission::Visit* visit = m_Http.m_Admission.LetIn(m_Index, [&] {
+            Admission::Visit* visit = m_Http.m_Admission.LetIn([&] {
                 const int socket = accept4(m_Http.m_Socket.Get(), reinterpret_cast<sockaddr*>(&address), &size,
                                            SOCK_CLOEXEC | SOCK_NONBLOCK);
                 error = socket < 0 ? errno : 0;
@@ -217,21 +220,38 @@ private:
             static_cast<Thread*>(self)->m_Http.m_Admission.EndAnswer(VisitOf(connection));
         }
 
+        // What is known of a request, in the library's pointer for it: its target has been seen, with a query too long
+        // to keep or not, and then its head has been read.
+        static inline char targetSeen, queryTooLong, headRead;
+
+        // Called with the request's line as it stands in the connection's memory, before the library takes the query
+        // apart. A query that is too long is cut off, so that the library keeps nothing of it.
+        static void* OnTarget(void* /*unused*/, const char* target, MHD_Connection* /*connection*/) {
+            char* query = std::strchr(const_cast<char*>(target), '?');
+            if (!query || std::count(query, query + std::strlen(query), '&') < kMostParameters) return &targetSeen;
+            query[1] = '\0';
+            return &queryTooLong;
+        }
+
         // Called first with the head, and then with each piece of a body, or once more when the request is whole. Only
         // a GET or a HEAD without a body is served, once it is whole. Anything else is answered at once, which has the
-        // library read no body and close the connection after the answer: a GET or a HEAD with a body is a bad
-        // request, and any other method has the answer of a path that is not there.
+        // library read no body and close the connection after the answer: a head that breaks the rules or a GET or a
+        // HEAD with a body is a bad request, a query too long to keep is refused, and any other method has the answer
+        // of a path that is not there.
         static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
                                     const char* /*version*/, const char* /*body*/, size_t* bodySize, void** request) {
-            static char headRead;
             Thread& thread = *static_cast<Thread*>(self);
             const std::string_view verb = method;
             const bool served = verb == "GET" || verb == "HEAD";
-            if (!*request) {
+            if (*request != &headRead) {
+                const bool tooLong = *request == &queryTooLong;
                 *request = &headRead;
-                if (served && !HasBody(connection)) return MHD_YES;
+                const Head head = LookAt(connection);
+                if (served && !head.badName && !head.body && !tooLong) return MHD_YES;
                 thread.m_Http.m_Admission.BeginAnswer(VisitOf(connection));
-                return Answer(connection, served ? Reply{Reply::kBadRequest} : Reply{}, true);
+                const bool bad = head.badName || (served && head.body);
+                const int status = bad ? Reply::kBadRequest : tooLong ? Reply::kUriTooLong : Reply::kNotFound;
+                return Answer(connection, Reply{status}, true);
             }
             if (*bodySize > 0) return MHD_NO;
             // From now on, until the answer has been sent, the connection is not idle.
@@ -243,23 +263,31 @@ private:
             return Answer(connection, std::move(reply), last || refused);
         }
 
-        // Every header is looked at: a second length, which the library would not read, could hide a body too.
-        static bool HasBody(MHD_Connection* connection) {
+        struct Head {
+            // White space in a header's name, which the library keeps as part of it: "Content-Length " would hide a
+            // body, which would be taken for the next request.
+            bool badName = false;
+            // Or a second length, which the library would not read.
+            bool body = false;
+        };
+
+        // Every header is looked at.
+        static Head LookAt(MHD_Connection* connection) {
             struct Framing {
                 int lengths = 0;
-                bool body = false;
+                Head head;
             } framing;
             const auto look = [](void* seen, MHD_ValueKind, const char* key, const char* value) {
                 Framing& found = *static_cast<Framing*>(seen);
                 const std::string name = engine::ToLower(key ? key : "");
-                if (name == engine::ToLower(MHD_HTTP_HEADER_TRANSFER_ENCODING)) found.body = true;
+                if (name.find_first_of(" \t") != std::string::npos) found.head.badName = true;
+                if (name == engine::ToLower(MHD_HTTP_HEADER_TRANSFER_ENCODING)) found.head.body = true;
                 if (name != engine::ToLower(MHD_HTTP_HEADER_CONTENT_LENGTH)) return MHD_YES;
-                ++found.lengths;
-                if (!value || engine::ParseLong(value).value_or(1) != 0) found.body = true;
+                if (++found.lengths > 1 || !value || engine::ParseLong(value).value_or(1) != 0) found.head.body = true;
                 return MHD_YES;
             };
             Mhd().get_connection_values(connection, MHD_HEADER_KIND, look, &framing);
-            return framing.body || framing.lengths > 1;
+            return framing.head;
         }
 
         static MHD_Result Answer(MHD_Connection* connection, Reply reply, bool last) {
@@ -285,9 +313,10 @@ private:
             return response;
         }
 
-        // The response owns the descriptor from then on, and the file is sent straight from it.
+        // The response owns the descriptor from then on, and the file is sent straight from it. Opening waits for
+        // nothing, so that a FIFO or a device under that name cannot hold up the thread; it is not there.
         static MHD_Response* FromFile(const std::filesystem::path& file) {
-            const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             struct stat status {};
             MHD_Response* response =
                 descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
@@ -306,7 +335,6 @@ private:
         }
 
         Http& m_Http;
-        const size_t m_Index;
         MHD_Daemon* const m_Daemon;
         // The connection that is being handed to the daemon, and whether the daemon has taken it up.
         Admission::Visit* m_Arriving = nullptr;
@@ -322,8 +350,8 @@ private:
     std::vector<std::unique_ptr<Thread>> m_Threads;
 };
 
-LocalServer::LocalServer(const std::filesystem::path& socketFolder, const HostSettings::WebServer& limits)
-    : m_Http(std::make_unique<Http>(socketFolder, LimitsOf(limits))) {
+LocalServer::LocalServer(const std::vector<std::filesystem::path>& socketFolders, const HostSettings::WebServer& limits)
+    : m_Http(std::make_unique<Http>(socketFolders, LimitsOf(limits))) {
     if (!m_Http->IsListening()) {
         engine::log::Warning("The local web server has no socket; the dictionary and downloads are unavailable");
         m_Http.reset();

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/host_settings.h"
 
@@ -20,6 +21,7 @@ struct Reply {
     static constexpr int kOk = 200;
     static constexpr int kBadRequest = 400;
     static constexpr int kNotFound = 404;
+    static constexpr int kUriTooLong = 414;
     static constexpr int kUnavailable = 503;
 
     int status = kNotFound;
@@ -43,8 +45,8 @@ public:
     // resolver knows the name, so that a request which missed the socket would reach nothing.
     static constexpr char kOrigin[] = "http://lexivo.invalid";
 
-    // The socket goes into that folder, or into a temporary one where its path would be too long (see PrivateSocket).
-    LocalServer(const std::filesystem::path& socketFolder, const HostSettings::WebServer& limits);
+    // The socket goes into the first of the folders that can be used, or else into a temporary one (see PrivateSocket).
+    LocalServer(const std::vector<std::filesystem::path>& socketFolders, const HostSettings::WebServer& limits);
     ~LocalServer();
 
     // kOrigin, or empty when the server has no socket.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/storage/file_descriptor.h"
 
@@ -13,14 +14,14 @@ namespace host {
 
 class PrivateSocket {
 public:
-    // $XDG_RUNTIME_DIR/lexivo where that is set, and otherwise "run" in the data folder.
-    static std::filesystem::path FolderFor(const std::filesystem::path& dataFolder);
+    // $XDG_RUNTIME_DIR/lexivo where that is set, then "run" in the data folder.
+    static std::vector<std::filesystem::path> FoldersFor(const std::filesystem::path& dataFolder);
 
-    // Listens in the folder, which is made if need be. A folder that is not a real folder of this user's is refused,
-    // and one that others may enter is closed to them first. Where the socket's path would be too long for its address,
-    // the socket goes to a private folder of its own among the temporary files. IsOpen tells whether it listens; a
-    // warning says why not.
-    explicit PrivateSocket(const std::filesystem::path& folder);
+    // Listens in the first of the folders that can be used, which is made if need be, and otherwise in a private
+    // folder of its own among the temporary files. A folder that is not a real folder of this user's is passed over,
+    // and so is one whose path would be too long for a socket's address; one that others may enter is closed to them
+    // first. One warning says why a folder was passed over. IsOpen tells whether it listens; a warning says why not.
+    explicit PrivateSocket(const std::vector<std::filesystem::path>& folders);
     // Removes the socket's file, and a temporary folder with it.
     ~PrivateSocket();
     PrivateSocket(const PrivateSocket&) = delete;

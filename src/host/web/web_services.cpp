@@ -39,12 +39,12 @@ std::string FileAddress(const std::filesystem::path& file) {
 }  // namespace
 
 WebServices::WebServices(const HostSettings& settings, const engine::Clock& clock, std::filesystem::path contentFolder,
-                         const std::filesystem::path& socketFolder)
+                         const std::vector<std::filesystem::path>& socketFolders)
     : m_Settings(settings),
       m_Clock(clock),
       m_ContentFolder(std::move(contentFolder)),
       m_Dictionary(settings.wordNetFolder),
-      m_Server(socketFolder, settings.webServer) {}
+      m_Server(socketFolders, settings.webServer) {}
 
 void WebServices::Start() {
     m_Server.Start([this](std::string_view path) { return Answer(path); });

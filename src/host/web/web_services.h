@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "host/dictionary/dictionary_service.h"
@@ -22,7 +23,7 @@ inline constexpr char kAboutPage[] = "about.html";
 class WebServices {
 public:
     WebServices(const HostSettings& settings, const engine::Clock& clock, std::filesystem::path contentFolder,
-                const std::filesystem::path& socketFolder);
+                const std::vector<std::filesystem::path>& socketFolders);
 
     // Serves from now on: best once the game's first frame is up. Takes effect once, on any thread.
     void Start();

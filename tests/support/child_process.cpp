@@ -31,9 +31,12 @@ ChildProcess LaunchOurs(const std::string& program, std::vector<std::string> arg
     const char* driver = around.display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11";
     // Where there is no session bus, the window would start one, forking while the game's other threads take memory:
     // under the sanitizers, the fork can then wait for good on a lock of their allocator.
+    // The OpenGL driver that a program unloads with its window leaves memory behind in globals of a module that no
+    // suppression can name, and the sanitizers' leak check would turn a clean end into a failed one. The tests' own
+    // process, which keeps the driver loaded, checks for leaks.
     around.variables.insert(around.variables.end(),
                             {"LEXIVO_LOG=info", "SDL_AUDIODRIVER=dummy", driver, "DISPLAY=" + around.display,
-                             "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"});
+                             "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", "ASAN_OPTIONS=detect_leaks=0"});
     return ChildProcess(arguments, std::move(around.variables));
 }
 

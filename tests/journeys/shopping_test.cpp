@@ -28,6 +28,23 @@ protected:
         EXPECT_EQ(GetInt("coins"), coins);
         EXPECT_EQ(TextOf("coin_bar"), std::to_string(coins));
     }
+    // With the redeem code WELCOME worth 500 coins, and the chapter list as the way to the levels. Gives the coins.
+    int ReachHomeWithACode() {
+        Options().settings.host.redeemCodes["WELCOME"].coins = 500;
+        Options().settings.host.ab.chaptersFirst = true;
+        support::SetUnlockedLevel(*this, 2);
+        ReachHome(*this);
+        return GetInt("coins");
+    }
+    // From the chapter list.
+    void EnterCode() {
+        TapTo(*this, "settings", "Settings");
+        TapTo(*this, "about_us", "AboutUsDialog");
+        TapTo(*this, "support", "SupportDialog");
+        Tap("code");
+        Type("welcome");
+        Tap("ok");
+    }
     // Gives its id. No gift offer will get in the way of the levels that follow.
     int PrepareFirstBankLevel() {
         constexpr int kLevelId = 9;
@@ -69,11 +86,7 @@ TEST_F(Shopping, PacksTheRemovalOfAdvertsAndASubscriptionArePaidOnce) {
 }
 
 TEST_F(Shopping, TheLeavingVideoAndARedeemCodePayTheirCoins) {
-    Options().settings.host.redeemCodes["WELCOME"].coins = 500;
-    Options().settings.host.ab.chaptersFirst = true;
-    support::SetUnlockedLevel(*this, 2);
-    ReachHome(*this);
-    const int coins = GetInt("coins");
+    const int coins = ReachHomeWithACode();
     TapTo(*this, "shop", "Shop");
     TapTo(*this, "close", "RewardVideoDialog");
     Tap("button_negative");
@@ -81,12 +94,7 @@ TEST_F(Shopping, TheLeavingVideoAndARedeemCodePayTheirCoins) {
     ExpectCoinsAlsoAfterRestart(coins + 25);
 
     TapTo(*this, "play", "TopLevels");
-    TapTo(*this, "settings", "Settings");
-    TapTo(*this, "about_us", "AboutUsDialog");
-    TapTo(*this, "support", "SupportDialog");
-    Tap("code");
-    Type("welcome");
-    Tap("ok");
+    EnterCode();
     for (int open = 0; open < 4; ++open) {
         Wait(1.5);
         if (Top() != "RedeemCoinDialog") Back();
@@ -160,15 +168,6 @@ TEST_F(Shopping, EveryWayOutOfThePiggyBankLeadsToTheLevelCompleteScreen) {
 // once more at the next start pays it exactly once.
 class RedeemEnded : public Shopping, public testing::WithParamInterface<int> {
 protected:
-    // From the chapter list.
-    void EnterCode() {
-        TapTo(*this, "settings", "Settings");
-        TapTo(*this, "about_us", "AboutUsDialog");
-        TapTo(*this, "support", "SupportDialog");
-        Tap("code");
-        Type("welcome");
-        Tap("ok");
-    }
     // Whatever has come of the code by now, back on the chapter list.
     void CollectPendingCoins() {
         for (Wait(2); Top() != "TopLevels"; Wait(1)) Top() == "RedeemCoinDialog" ? Tap("button_positive") : Back();
@@ -176,11 +175,7 @@ protected:
 };
 
 TEST_P(RedeemEnded, PaysTheCodeOnceWhenTriedAgain) {
-    Options().settings.host.redeemCodes["WELCOME"].coins = 500;
-    Options().settings.host.ab.chaptersFirst = true;
-    support::SetUnlockedLevel(*this, 2);
-    ReachHome(*this);
-    const int coins = GetInt("coins");
+    const int coins = ReachHomeWithACode();
     TapTo(*this, "play", "TopLevels");
     EnterCode();
     if (const int frames = GetParam(); frames >= 0) {
